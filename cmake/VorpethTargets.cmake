@@ -1,0 +1,56 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# Warnings that our own code must pass cleanly.
+function(vorpeth_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# vorpeth_library(NAME <folder-name> SOURCES ... [DEPS ...] [QT])
+# One static library per folder, named vorpeth_<name>, with the repository root on the include
+# path so that headers are included by their full path ("shoe/bj_deck.h"). QT turns on moc.
+function(vorpeth_library)
+  cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(vorpeth_${ARG_NAME} STATIC ${ARG_SOURCES})
+  add_library(Vorpeth::${ARG_NAME} ALIAS vorpeth_${ARG_NAME})
+  target_include_directories(vorpeth_${ARG_NAME} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>
+    $<INSTALL_INTERFACE:include/vorpeth>)
+  target_compile_features(vorpeth_${ARG_NAME} PUBLIC cxx_std_20)
+  if(ARG_DEPS)
+    target_link_libraries(vorpeth_${ARG_NAME} PUBLIC ${ARG_DEPS})
+  endif()
+  vorpeth_warnings(vorpeth_${ARG_NAME})
+  if(NOT ARG_QT)
+    set_target_properties(vorpeth_${ARG_NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+endfunction()
+
+# vorpeth_test(<name> SOURCES ... [DEPS ...] [ENV ...] [QT])
+# One GoogleTest executable registered with ctest. QT tests run on the offscreen platform.
+function(vorpeth_test name)
+  if(NOT VORPETH_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "QT" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  if(NOT ARG_QT)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  vorpeth_warnings(${name})
+  if(NOT ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set(env ${ARG_ENV})
+  if(ARG_QT)
+    list(APPEND env QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(env)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  endif()
+  if(ARG_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
+endfunction()

@@ -1,0 +1,137 @@
+#include "shoe/bj_deck.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "shoe/shuffle.h"
+
+namespace vorpeth {
+namespace {
+
+// Rank index of a code the two value rules accept (0 to 53).
+int RankOf(CardCode code, const char* operation) {
+  if (code < 0 || code > kBlankPicture) {
+    throw std::out_of_range(std::string(operation) + ": card code " + std::to_string(code) +
+                            " is outside 0 to 53");
+  }
+  return code % kRanks;
+}
+
+}  // namespace
+
+BJDeck::BJDeck(std::shared_ptr<RandomSource> random) : random_(std::move(random)) {
+  if (!random_) {
+    throw std::invalid_argument("BJDeck: no random source");
+  }
+  if (TotalDecks_ == 0) {
+    TotalDecks_ = kDefaultDecks;
+  }
+  const std::int16_t n = SlotsInUse("BJDeck");
+  FillInOrder(n);
+  TopIndex = CheckedSub(n, 1);
+}
+
+std::int16_t BJDeck::TotalDecks() const { return TotalDecks_; }
+
+void BJDeck::SetTotalDecks(std::int16_t decks) { TotalDecks_ = decks; }
+
+std::int16_t BJDeck::SlotsInUse(const char* operation) const {
+  if (TotalDecks_ < 0 || TotalDecks_ > kMaxDecks) {
+    throw std::out_of_range(std::string(operation) + ": " + std::to_string(TotalDecks_) +
+                            " decks do not fit the shoe (0 to 19)");
+  }
+  return CheckedMul(TotalDecks_, kCardsPerDeck);
+}
+
+void BJDeck::FillInOrder(std::int16_t slots) {
+  for (std::int16_t i = 0; i < slots; ++i) {
+    Cards[static_cast<std::size_t>(i)] = static_cast<CardCode>(i % kCardsPerDeck);
+  }
+}
+
+void BJDeck::NewDeck() {
+  FillInOrder(SlotsInUse("NewDeck"));
+  ShuffleDeck();
+}
+
+void BJDeck::SetDeck(std::int16_t iInputDeck) {
+  if (iInputDeck < 0 || iInputDeck > kMaxDecks) {
+    throw std::out_of_range("SetDeck: " + std::to_string(iInputDeck) +
+                            " decks do not fit the shoe (0 to 19)");
+  }
+  TotalDecks_ = iInputDeck;
+  const std::int16_t n = SlotsInUse("SetDeck");
+  FillInOrder(n);
+  TopIndex = CheckedSub(n, 1);
+}
+
+void BJDeck::ShuffleDeck() {
+  const std::int16_t count = SlotsInUse("ShuffleDeck");
+  std::array<CardCode, kSlots> scratch{};
+  TopIndex = CheckedSub(count, 1);
+  random_->Reseed();
+  const auto used = static_cast<std::size_t>(count);
+  std::copy_n(Cards.begin(), used, scratch.begin());
+  DrawShuffle(std::span(Cards).first(used), std::span(scratch).first(used), *random_);
+}
+
+CardCode BJDeck::DealTopCard() {
+  SlotsInUse("DealTopCard");
+  if (TopIndex < 0) {
+    return kNoCard;
+  }
+  const CardCode card = Cards[static_cast<std::size_t>(TopIndex)];
+  --TopIndex;
+  return card;
+}
+
+std::int16_t BJDeck::CardsLeft() const { return CheckedAdd(TopIndex, 1); }
+
+std::int16_t BJDeck::CountCard(CardCode Card) {
+  const int value = RankOf(Card, "CountCard") + 2;
+  if (Card != kNoCard && value < 7) {
+    return 1;
+  }
+  if (value > 9) {
+    return -1;
+  }
+  return 0;
+}
+
+void BJDeck::ForceCard(CardCode Card) {
+  const std::int16_t bound = TopIndex;
+  for (std::int16_t b = 0; b <= bound; ++b) {
+    if (Cards[static_cast<std::size_t>(b)] == Card) {
+      SwapCards(b, TopIndex);
+      return;
+    }
+  }
+}
+
+std::int16_t BJDeck::BJCardValue(CardCode iCard) {
+  const int m = RankOf(iCard, "BJCardValue");
+  if (m >= 9 && m <= 11) {
+    return 10;
+  }
+  if (m == 12) {
+    return 11;
+  }
+  return static_cast<std::int16_t>(m + 2);
+}
+
+CardCode BJDeck::CardAt(std::int16_t slot) const {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= kSlots) {
+    throw std::out_of_range("CardAt: slot " + std::to_string(slot) + " is outside 0 to 1000");
+  }
+  return Cards[static_cast<std::size_t>(slot)];
+}
+
+void BJDeck::SwapCards(std::int16_t a, std::int16_t b) {
+  const CardCode kept = Cards.at(static_cast<std::size_t>(a));
+  Cards.at(static_cast<std::size_t>(a)) = Cards.at(static_cast<std::size_t>(b));
+  Cards.at(static_cast<std::size_t>(b)) = kept;
+}
+
+}  // namespace vorpeth
