@@ -1,0 +1,91 @@
+#include "platform/desktop_system_info.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace vorpeth {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class DesktopSystemInfoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("vorpeth_sysinfo_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "a");
+    fs::create_directories(root_ / "b");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path Program(const std::string& folder, const std::string& name, bool executable = true) {
+    const fs::path file = root_ / folder / name;
+    std::ofstream(file) << "#!/bin/sh\n";
+    fs::permissions(
+        file, executable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    return file;
+  }
+
+  std::string SearchPath() const { return (root_ / "a").string() + ":" + (root_ / "b").string(); }
+
+  fs::path root_;
+};
+
+std::string ReadPath(MemoryRegistry& registry) {
+  RegistryKey key = 0;
+  if (registry.RegOpenKeyExA(kHkeyLocalMachine, kSystemInfoKey, 0, 0x2003F, key) != 0) return "";
+  char buffer[1024] = {};
+  std::uint32_t size = sizeof buffer;
+  std::uint32_t type = 0;
+  const auto rc = registry.RegQueryValueExA(key, kSystemInfoValue, type, buffer, size);
+  registry.RegCloseKey(key);
+  return rc == 0 && type == kRegSz ? std::string(buffer, size) : "";
+}
+
+TEST_F(DesktopSystemInfoTest, StoresTheFullPathOfTheFirstProgramOfTheListFoundOnThePath) {
+  Program("a", "kinfocenter");
+  const fs::path hardinfo = Program("b", "hardinfo");
+  MemoryRegistry registry;
+  const auto stored = FillDesktopSystemInfo(registry, SearchPath());
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(*stored, hardinfo.string()) << "hardinfo comes before kinfocenter in the list";
+  EXPECT_EQ(ReadPath(registry), hardinfo.string() + '\0') << "a text value with its NUL";
+}
+
+TEST_F(DesktopSystemInfoTest, TakesTheEarlierFolderForTheSameProgram) {
+  const fs::path first = Program("a", "kinfocenter");
+  Program("b", "kinfocenter");
+  MemoryRegistry registry;
+  EXPECT_EQ(FillDesktopSystemInfo(registry, SearchPath()), first.string());
+}
+
+TEST_F(DesktopSystemInfoTest, StoresNothingWhenNoneIsInstalled) {
+  Program("a", "hardinfo", /*executable=*/false);
+  fs::create_directories(root_ / "b" / "kinfocenter");  // a folder, not a program
+  Program("b", "unrelated-tool");
+  MemoryRegistry registry;
+  EXPECT_EQ(FillDesktopSystemInfo(registry, SearchPath()), std::nullopt);
+  RegistryKey key = 0;
+  EXPECT_NE(registry.RegOpenKeyExA(kHkeyLocalMachine, kSystemInfoKey, 0, 0x2003F, key), 0)
+      << "the key is not even created";
+}
+
+TEST_F(DesktopSystemInfoTest, SkipsEmptyAndRelativeEntriesOfThePath) {
+  Program("a", "hardinfo");
+  Program("", "kinfocenter");
+  const fs::path cwd = fs::current_path();
+  fs::current_path(root_);
+  const auto found = FindFirstProgram(kDesktopSystemInfoPrograms, "::a:.:b");
+  fs::current_path(cwd);
+  EXPECT_EQ(found, std::nullopt);
+}
+
+}  // namespace
+}  // namespace vorpeth

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/alert.h"
+#include "platform/file_system.h"
+#include "platform/program_launcher.h"
+
+namespace vorpeth::testing {
+
+// Records every path it is asked to start and answers with `result`; throws instead when
+// `throws` is set, like a launcher whose system call raised an error.
+class FakeLauncher final : public ProgramLauncher {
+ public:
+  bool Start(const std::string& path) override {
+    started.push_back(path);
+    if (throws) throw std::runtime_error("cannot start " + path);
+    return result;
+  }
+
+  bool result = true;
+  bool throws = false;
+  std::vector<std::string> started;
+};
+
+// Knows the files in `files`; records what it was asked.
+class FakeFileSystem final : public FileSystem {
+ public:
+  bool FileExists(const std::string& path) const override {
+    asked.push_back(path);
+    return files.contains(path);
+  }
+
+  std::set<std::string> files;
+  mutable std::vector<std::string> asked;
+};
+
+// Records every message instead of showing it.
+class FakeAlert final : public Alert {
+ public:
+  struct Message {
+    std::string Title;
+    std::string Text;
+    bool operator==(const Message&) const = default;
+  };
+
+  void Show(std::string_view title, std::string_view text) override {
+    shown.push_back(Message{std::string(title), std::string(text)});
+  }
+
+  std::vector<Message> shown;
+};
+
+}  // namespace vorpeth::testing
