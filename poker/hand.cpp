@@ -1,0 +1,314 @@
+#include "poker/hand.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "cards/card_words.h"
+#include "platform/app_info.h"
+
+namespace vorpeth {
+namespace {
+
+// The 21 five-card subsets of the seven slots, in lexicographic order; digit d names slot d - 1.
+// The order decides ties: the latest subset of equal score wins.
+constexpr std::array<int, 21> kSubsetCodes = {12345, 12346, 12347, 12356, 12357, 12367, 12456,
+                                              12457, 12467, 12567, 13456, 13457, 13467, 13567,
+                                              14567, 23456, 23457, 23467, 23567, 24567, 34567};
+
+using SubsetSlots = std::array<std::int16_t, 5>;
+
+constexpr std::array<SubsetSlots, 21> DecodeSubsets() {
+  std::array<SubsetSlots, 21> subsets{};
+  for (std::size_t i = 0; i < kSubsetCodes.size(); ++i) {
+    int code = kSubsetCodes[i];
+    for (int d = 4; d >= 0; --d) {
+      subsets[i][static_cast<std::size_t>(d)] = static_cast<std::int16_t>(code % 10 - 1);
+      code /= 10;
+    }
+  }
+  return subsets;
+}
+
+constexpr std::array<SubsetSlots, 21> kSubsets = DecodeSubsets();
+static_assert(kSubsets[0] == SubsetSlots{0, 1, 2, 3, 4});
+static_assert(kSubsets[20] == SubsetSlots{2, 3, 4, 5, 6});
+
+constexpr std::size_t kSlots = 7;
+constexpr std::size_t kListEntries = 8;
+
+// Score bases and weights. Each weight is 100 times the next, and twelve times a weight stays
+// below the weight above it, so a category's terms never reach the next base.
+constexpr double kPairBase = 1000;
+constexpr double kTwoPairBase = 2000;
+constexpr double kTripsBase = 3000;
+constexpr double kStraightBase = 4000;
+constexpr double kFlushBase = 5000;
+constexpr double kFullHouseBase = 6000;
+constexpr double kQuadsBase = 7000;
+constexpr double kStraightFlushBase = 8000;
+constexpr double kAceLowStraight = 4003;
+constexpr double kAceLowStraightFlush = 8003;
+constexpr double kW1 = 10;
+constexpr double kW2 = 0.1;
+constexpr double kW3 = 0.001;
+constexpr double kW4 = 0.00001;
+constexpr double kW5 = 0.0000001;
+
+constexpr const char* kScoreHand = "Hand::ScoreHand";
+
+std::string_view Word(int rank) { return kRankWords[static_cast<std::size_t>(rank)]; }
+
+}  // namespace
+
+Hand::Hand(Alert* warnings)
+    : defaultWarnings_(warnings == nullptr ? MakeConsoleAlert() : nullptr),
+      warnings_(warnings == nullptr ? defaultWarnings_.get() : warnings) {}
+
+void Hand::AddCard(CardCode iCard) {
+  if (CardCount < 0 || static_cast<std::size_t>(CardCount) >= kSlots) {
+    throw std::out_of_range("Hand::AddCard: slot " + std::to_string(CardCount) +
+                            " is outside 0 to 6");
+  }
+  HandCards[static_cast<std::size_t>(CardCount)] = iCard;
+  CardCount = CheckedAdd(CardCount, 1);
+}
+
+std::array<CardCode, 7> Hand::ShowHand() const { return HandCards; }
+
+void Hand::NewHand() { CardCount = 0; }
+
+std::string Hand::ShowRank(CardCode iCard) const {
+  return std::string(RankWordOf(iCard, "Hand::ShowRank"));
+}
+
+double Hand::ScoreHand() {
+  SortHand();
+  const double s = RankHand();
+  Score = s;
+  return s;
+}
+
+std::string Hand::ShowSuit(CardCode iCard) const { return std::string(SuitWordOf(iCard)); }
+
+std::string Hand::ShowTextRank() const { return TextRank; }
+
+double Hand::ShowScore() const { return Score; }
+
+std::int16_t Hand::ShowCardCount() const { return CardCount; }
+
+std::array<CardCode, 7> Hand::BestFive() {
+  SavedCards = HandCards;
+  if (CardCount < 7) {
+    warnings_->Show(kAppTitle, "Not 7 Cards");
+  }
+  // Scores are never negative, so the first subset always qualifies.
+  double bestScore = 0;
+  std::size_t bestIndex = 0;
+  for (std::size_t i = 0; i < kSubsets.size(); ++i) {
+    const SubsetSlots& slots = kSubsets[i];
+    BuildHand(slots[0], slots[1], slots[2], slots[3], slots[4]);
+    CardCount = 5;
+    const double s = ScoreHand();
+    if (bestScore <= s) {
+      bestScore = s;
+      bestIndex = i;
+    }
+  }
+  const SubsetSlots& best = kSubsets[bestIndex];
+  BuildHand(best[0], best[1], best[2], best[3], best[4]);
+  CardCount = 5;
+  ScoreHand();
+  return HandCards;
+}
+
+bool Hand::BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int16_t c4,
+                     std::int16_t c5) {
+  std::size_t target = 0;
+  for (std::int16_t source : {c1, c2, c3, c4, c5}) {
+    if (source < 0 || static_cast<std::size_t>(source) >= kSlots) {
+      throw std::out_of_range("Hand::BuildHand: argument " + std::to_string(target + 1) +
+                              " names slot " + std::to_string(source) + ", outside 0 to 6");
+    }
+    HandCards[target++] = SavedCards[static_cast<std::size_t>(source)];
+  }
+  return true;
+}
+
+void Hand::WindowHand(std::span<const CardCode> aWindowHand) {
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (i >= aWindowHand.size()) {
+      throw std::out_of_range("Hand::WindowHand: board element " + std::to_string(i) +
+                              " is missing (" + std::to_string(aWindowHand.size()) + " given)");
+    }
+    HandCards[i + 2] = aWindowHand[i];
+  }
+  CardCount = 7;
+}
+
+// An exchange sort by rank: only a strictly greater rank exchanges, so cards of equal rank end
+// in whatever order the exchanges leave them; callers see that order.
+void Hand::SortHand() {
+  const auto n = static_cast<std::size_t>(CardCount);
+  std::array<int, kSlots> ranks{};
+  for (std::size_t k = 0; k < n; ++k) ranks[k] = RankIndexOf(HandCards[k]);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i; j < n; ++j) {
+      if (ranks[i] > ranks[j]) {
+        SwapCards(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
+        std::swap(ranks[i], ranks[j]);
+      }
+    }
+  }
+}
+
+void Hand::SwapCards(std::int16_t p, std::int16_t q) {
+  const CardCode kept = HandCards[static_cast<std::size_t>(p)];
+  HandCards[static_cast<std::size_t>(p)] = HandCards[static_cast<std::size_t>(q)];
+  HandCards[static_cast<std::size_t>(q)] = kept;
+}
+
+void Hand::AppendGroup(int rank) {
+  if (static_cast<std::size_t>(GroupCount) >= kListEntries) {
+    throw std::out_of_range(std::string(kScoreHand) + ": rank group " + std::to_string(GroupCount) +
+                            " is outside 0 to 7");
+  }
+  RankGroups[static_cast<std::size_t>(GroupCount++)] = rank;
+}
+
+void Hand::AppendKicker(int rank) {
+  if (static_cast<std::size_t>(KickerCount) >= kListEntries) {
+    throw std::out_of_range(std::string(kScoreHand) + ": kicker " + std::to_string(KickerCount) +
+                            " is outside 0 to 7");
+  }
+  Kickers[static_cast<std::size_t>(KickerCount++)] = rank;
+}
+
+// Every step whose condition holds overwrites the score and words of the steps before it, so
+// the order of the steps is part of the ranking.
+double Hand::RankHand() {
+  const auto held = static_cast<std::size_t>(CardCount);
+  std::array<int, kRanks> rankTally{};
+  std::array<int, kSuits> suitTally{};
+  for (std::size_t k = 0; k < held; ++k) {
+    ++rankTally[static_cast<std::size_t>(CheckedRankIndex(HandCards[k], kScoreHand))];
+    ++suitTally[static_cast<std::size_t>(SuitIndexOf(HandCards[k]))];
+  }
+
+  GroupCount = 0;
+  KickerCount = 0;
+  TextRank.clear();
+  int pairs = 0;
+  int trips = 0;
+  int quads = 0;
+  int pairRank = 0;
+  int tripsRank = 0;
+  bool straightFound = false;
+  bool flushFound = false;
+  bool aceLowFound = false;
+  double score = 0;
+
+  // The words are all computed before the text is replaced, so a rank that has no word leaves
+  // the text as it was.
+  const auto setText = [this](std::initializer_list<std::string_view> parts) {
+    TextRank.clear();
+    for (std::string_view part : parts) TextRank += part;
+  };
+  // The word of the card in a slot.
+  const auto slotWord = [this](std::size_t slot) {
+    return RankWordOf(HandCards[slot], kScoreHand);
+  };
+  const auto appendKickersOtherThan = [&](int rank) {
+    for (std::size_t k = 0; k < held; ++k) {
+      const int r = RankIndexOf(HandCards[k]);
+      if (r != rank) AppendKicker(r);
+    }
+  };
+
+  for (int r = 0; r < kRanks; ++r) {
+    const int tally = rankTally[static_cast<std::size_t>(r)];
+    if (tally == 2) {
+      ++pairs;
+      pairRank = r;
+      AppendGroup(r);
+    } else if (tally == 3) {
+      ++trips;
+      tripsRank = r;
+      AppendGroup(r);
+    } else if (tally == 4) {
+      ++quads;
+      AppendGroup(r);
+    }
+  }
+
+  const int r0 = RankIndexOf(HandCards[0]);
+  const int r1 = RankIndexOf(HandCards[1]);
+  const int r2 = RankIndexOf(HandCards[2]);
+  const int r3 = RankIndexOf(HandCards[3]);
+  const int r4 = RankIndexOf(HandCards[4]);
+  // G0 and G1, the lowest two groups; read only by the steps whose groups wrote them.
+  const int g0 = RankGroups[0];
+  const int g1 = RankGroups[1];
+
+  if (pairs == 1 && trips != 1) {
+    setText({"Pair of ", Word(g0), "s"});
+    appendKickersOtherThan(g0);
+    score = kPairBase + kW1 * g0 + kW2 * Kickers[2] + kW3 * Kickers[1] + kW4 * Kickers[0];
+  }
+  if (pairs == 2) {
+    KickerCount = 0;
+    setText({"Two Pair, ", Word(g1), "s and ", Word(g0), "s"});
+    for (std::size_t k = 0; k < held; ++k) {
+      const int r = RankIndexOf(HandCards[k]);
+      if (r != g0 && r != g1) AppendKicker(r);
+    }
+    score = kTwoPairBase + kW1 * g1 + kW2 * g0 + kW3 * Kickers[0];
+  }
+  if (trips == 1 && pairs != 1) {
+    setText({"Three ", Word(g0), "s"});
+    KickerCount = 0;
+    appendKickersOtherThan(g0);
+    score = kTripsBase + kW1 * g0 + kW2 * Kickers[1] + kW3 * Kickers[0];
+  }
+  if (r1 - 1 == r0 && r2 - 2 == r0 && r3 - 3 == r0 && r4 - 4 == r0) {
+    straightFound = true;
+    score = kStraightBase + r4;
+    setText({slotWord(4), " high Straight"});
+  }
+  if (r0 == 0 && r1 == 1 && r2 == 2 && r3 == 3 && r4 == 12) {
+    straightFound = true;
+    aceLowFound = true;
+    score = kAceLowStraight;
+    setText({slotWord(3), " high Straight"});
+  }
+  if (suitTally[0] == 5 || suitTally[1] == 5 || suitTally[2] == 5 || suitTally[3] == 5) {
+    flushFound = true;
+    score = kFlushBase + kW1 * r4 + kW2 * r3 + kW3 * r2 + kW4 * r1 + kW5 * r0;
+    setText({slotWord(4), " high Flush"});
+  }
+  if (trips == 1 && pairs == 1) {
+    setText({"Full House ", Word(tripsRank), "s over ", Word(pairRank), "s"});
+    score = kFullHouseBase + kW1 * tripsRank + kW2 * pairRank;
+  }
+  if (quads == 1) {
+    setText({"Four ", Word(g0), "s"});
+    appendKickersOtherThan(g0);
+    score = kQuadsBase + kW1 * g0 + kW2 * Kickers[0];
+  }
+  if (straightFound && flushFound) {
+    score = kStraightFlushBase + r4;
+    setText({slotWord(4), " high Straight Flush"});
+    if (aceLowFound) {
+      score = kAceLowStraightFlush;
+      setText({slotWord(3), " high Straight Flush"});
+    }
+  }
+  if (score == 0) {
+    setText({slotWord(4), " High"});
+    score = kW1 * r4 + kW2 * r3 + kW3 * r2 + kW4 * r1 + kW5 * r0;
+  }
+  return score;
+}
+
+}  // namespace vorpeth
