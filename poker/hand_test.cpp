@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "poker/testing_cards.h"
+#include "poker/testing/readable_cards.h"
 
 namespace vorpeth {
 namespace {

@@ -1,0 +1,61 @@
+// Deals a hand from a deck and ranks it, through the installed headers and libraries only.
+#include <array>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cards/card.h"
+#include "cards/deck.h"
+#include "platform/app_info.h"
+#include "poker/hand.h"
+
+namespace {
+
+class NoDraws final : public vorpeth::RandomSource {
+ public:
+  void Reseed() override {}
+  float Next() override { return 0.0f; }
+};
+
+class CountingAlert final : public vorpeth::Alert {
+ public:
+  void Show(std::string_view, std::string_view) override { ++shown; }
+  int shown = 0;
+};
+
+int failures = 0;
+
+void Expect(bool ok, const std::string& what) {
+  if (!ok) {
+    std::cerr << "FAILED: " << what << '\n';
+    ++failures;
+  }
+}
+
+}  // namespace
+
+int main() {
+  vorpeth::Deck deck(std::make_shared<NoDraws>());
+  CountingAlert alert;
+  vorpeth::Hand hand(&alert);
+  // A deck in code order deals the Ace of Spades down to the Eight of Spades first.
+  hand.AddCard(deck.DealTopCard());
+  hand.AddCard(deck.DealTopCard());
+  std::array<vorpeth::CardCode, 5> board{};
+  for (auto& card : board) card = deck.DealTopCard();
+  hand.WindowHand(board);
+  const auto best = hand.BestFive();
+
+  const vorpeth::Card names;
+  Expect(names.ShowCard(best[4]) == "Ace of Spades", "best card " + names.ShowCard(best[4]));
+  Expect(hand.ShowTextRank() == "Ace high Straight Flush", "words " + hand.ShowTextRank());
+  Expect(hand.ShowScore() == 8012.0, "score " + std::to_string(hand.ShowScore()));
+  Expect(alert.shown == 0, "no warning for seven cards");
+  Expect(deck.CardsLeft() == 44, "cards left " + std::to_string(deck.CardsLeft()));
+  Expect(vorpeth::kAppTitle == "Vorpeth", "title " + std::string(vorpeth::kAppTitle));
+
+  std::cout << vorpeth::kAppTitle << ' ' << vorpeth::kVersionMajor << '.' << vorpeth::kVersionMinor
+            << ": " << hand.ShowTextRank() << ", " << hand.ShowScore() << '\n';
+  return failures == 0 ? 0 : 1;
+}
