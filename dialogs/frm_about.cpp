@@ -60,7 +60,8 @@ void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 void frmAbout::Form_Unload() {
   if (!loaded_) return;
   loaded_ = false;
-  if (unloadListener_) unloadListener_();
+  // A copy, so that the listener may replace itself while it runs.
+  if (auto listener = unloadListener_) listener();
 }
 
 void frmAbout::StartSysInfo() {

@@ -63,7 +63,8 @@ void frmOptions::cmdApply_Click() {}
 void frmOptions::Form_Unload() {
   if (!loaded_) return;
   loaded_ = false;
-  if (unloadListener_) unloadListener_();
+  // A copy, so that the listener may replace itself while it runs.
+  if (auto listener = unloadListener_) listener();
 }
 
 void frmOptions::SetCheck1(int value) {

@@ -1,0 +1,154 @@
+#include "dialogs/view/about_dialog.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <stdexcept>
+
+#include "dialogs/frm_about.h"
+#include "dialogs/view/dialog_pixels.h"
+#include "dialogs/view/options_dialog.h"
+
+namespace vorpeth::view {
+
+namespace al = about_layout;
+
+namespace {
+
+constexpr int kIconSize = 32;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(QWidget* parent, const TwipsRect& place, std::string_view text, bool wrap) {
+  auto* label = new QLabel(ToQString(text), parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(wrap);
+  label->setGeometry(PixelRect(place));
+  return label;
+}
+
+// A line as a strip of its colour: from X1 up to X2, WidthPixels high from Y1 down.
+QWidget* MakeLine(QWidget* parent, const TwipsLine& line) {
+  auto* strip = new QWidget(parent);
+  const int left = PixelsFromTwips(line.X1);
+  const int top = PixelsFromTwips(line.Y1);
+  strip->setGeometry(left, top, PixelsFromTwips(line.X2) - left, line.WidthPixels);
+  QPalette palette = strip->palette();
+  palette.setColor(QPalette::Window, QColor::fromRgb(line.Rgb));
+  strip->setPalette(palette);
+  strip->setAutoFillBackground(true);
+  return strip;
+}
+
+// Two cards fanned on a green cloth, drawn here so that the box never depends on a file.
+QPixmap DrawIcon() {
+  QPixmap pixmap(kIconSize, kIconSize);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0, 64, 0), 1));
+  painter.setBrush(QColor(0, 128, 0));
+  painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
+
+  const auto card = [&painter](qreal angle, const QColor& pip) {
+    painter.save();
+    painter.translate(16, 18);
+    painter.rotate(angle);
+    painter.setPen(QPen(QColor(64, 64, 64), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(-7, -11, 14, 20), 2, 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pip);
+    painter.drawEllipse(QPointF(0, -1), 3.5, 3.5);
+    painter.restore();
+  };
+  card(-14, QColor(0, 0, 0));
+  card(14, QColor(200, 0, 0));
+  return pixmap;
+}
+
+}  // namespace
+
+QPixmap AboutIcon() { return DrawIcon(); }
+
+AboutDialog::AboutDialog(frmAbout& form) : QDialog(nullptr), form_(form) {
+  setWindowFlags(DialogWindowFlags());
+  setModal(false);
+  setFixedSize(PixelsFromTwips(al::kForm.Width), PixelsFromTwips(al::kForm.Height));
+
+  picIcon_ = new QLabel(this);
+  picIcon_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  picIcon_->setAlignment(Qt::AlignCenter);
+  picIcon_->setPixmap(AboutIcon());
+  picIcon_->setGeometry(PixelRect(al::kPicIcon));
+
+  lblTitle_ = MakeLabel(this, al::kLblTitle, al::kTitleBeforeLoad, false);
+  lblVersion_ = MakeLabel(this, al::kLblVersion, al::kVersionBeforeLoad, false);
+  lblDescription_ = MakeLabel(this, al::kLblDescription, form_.lblDescription(), true);
+  line1_[1] = MakeLine(this, al::kLine1Grey);
+  line1_[0] = MakeLine(this, al::kLine1White);
+  lblDisclaimer_ = MakeLabel(this, al::kLblDisclaimer, form_.lblDisclaimer(), true);
+
+  cmdOK_ = new QPushButton(ToQString(al::kCmdOKCaption), this);
+  cmdOK_->setGeometry(PixelRect(al::kCmdOK));
+  cmdOK_->setDefault(true);                                                // Enter
+  cmdSysInfo_ = new QPushButton(ToQString(al::kCmdSysInfoCaption), this);  // Alt+S
+  cmdSysInfo_->setGeometry(PixelRect(al::kCmdSysInfo));
+
+  connect(cmdOK_, &QPushButton::clicked, this, [this] { form_.cmdOK_Click(); });
+  connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { form_.cmdSysInfo_Click(); });
+
+  form_.SetUnloadListener([this] { OnUnload(); });
+  form_.Form_Load();
+  ShowForm();
+  cmdOK_->setFocus();
+}
+
+AboutDialog::~AboutDialog() {
+  if (!unloaded_) {
+    form_.SetUnloadListener(nullptr);
+    form_.Form_Unload();
+  }
+}
+
+QWidget* AboutDialog::Line1(int index) const {
+  if (index < 0 || index > 1) {
+    throw std::out_of_range("AboutDialog::Line1: no line " + std::to_string(index));
+  }
+  return line1_[index];
+}
+
+void AboutDialog::ShowForm() {
+  setWindowTitle(QString::fromStdString(form_.Caption()));
+  const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+  move(origin + QPoint(PixelsFromTwips(form_.Left()), PixelsFromTwips(form_.Top())));
+  lblTitle_->setText(QString::fromStdString(form_.lblTitle()));
+  lblVersion_->setText(QString::fromStdString(form_.lblVersion()));
+}
+
+void AboutDialog::reject() {
+  if (!unloaded_) form_.cmdOK_Click();
+}
+
+void AboutDialog::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (!unloaded_) form_.Form_Unload();
+}
+
+void AboutDialog::OnUnload() {
+  unloaded_ = true;
+  form_.SetUnloadListener(nullptr);
+  hide();
+  emit unloaded();
+  deleteLater();
+}
+
+}  // namespace vorpeth::view

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QSize>
+
+class QLabel;
+class QPushButton;
+
+namespace vorpeth {
+class frmAbout;
+}
+
+namespace vorpeth::view {
+
+// The About box on screen: modeless, without an owner. It builds the widgets from the layout
+// table, runs the form's Form_Load, shows the form's texts and forwards the buttons to the
+// form's handlers. When the form unloads itself the box hides, tells `unloaded` and deletes
+// itself later.
+class AboutDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit AboutDialog(frmAbout& form);
+  ~AboutDialog() override;
+
+  QLabel* picIcon() const { return picIcon_; }
+  QLabel* lblTitle() const { return lblTitle_; }
+  QLabel* lblVersion() const { return lblVersion_; }
+  QLabel* lblDescription() const { return lblDescription_; }
+  QWidget* Line1(int index) const;  // 0 white, 1 grey
+  QLabel* lblDisclaimer() const { return lblDisclaimer_; }
+  QPushButton* cmdOK() const { return cmdOK_; }
+  QPushButton* cmdSysInfo() const { return cmdSysInfo_; }
+
+ signals:
+  void unloaded();
+
+ public slots:
+  void reject() override;  // Esc presses OK
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ShowForm();
+  void OnUnload();
+
+  frmAbout& form_;
+  bool unloaded_ = false;
+
+  QLabel* picIcon_ = nullptr;
+  QLabel* lblTitle_ = nullptr;
+  QLabel* lblVersion_ = nullptr;
+  QLabel* lblDescription_ = nullptr;
+  QWidget* line1_[2] = {};
+  QLabel* lblDisclaimer_ = nullptr;
+  QPushButton* cmdOK_ = nullptr;
+  QPushButton* cmdSysInfo_ = nullptr;
+};
+
+// The 32 x 32 picture the box shows beside its title.
+QPixmap AboutIcon();
+
+}  // namespace vorpeth::view

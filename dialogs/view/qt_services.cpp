@@ -1,0 +1,29 @@
+#include "dialogs/view/qt_services.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace vorpeth::view {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void QtAlert::Show(std::string_view title, std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool QtLauncher::Start(const std::string& path) {
+  if (path.empty()) return false;
+  return QProcess::startDetached(QString::fromStdString(path), QStringList());
+}
+
+}  // namespace vorpeth::view
