@@ -2,6 +2,8 @@
 
 #include <gif_lib.h>
 
+#include <QSaveFile>
+#include <QString>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -11,9 +13,9 @@ namespace vorpeth::cardart {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& path, const char* step, int error) {
+[[noreturn]] void Fail(const std::string& name, const char* step, int error) {
   const char* text = GifErrorString(error);
-  throw std::runtime_error(path + ": " + step + " failed: " + (text != nullptr ? text : "?"));
+  throw std::runtime_error(name + ": " + step + " failed: " + (text != nullptr ? text : "?"));
 }
 
 int BitsFor(std::size_t colours) {
@@ -24,23 +26,35 @@ int BitsFor(std::size_t colours) {
   return bits;
 }
 
+// giflib's output hook: appends what it is given to the byte vector in UserData.
+int AppendBytes(GifFileType* gif, const GifByteType* data, int length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+  out->insert(out->end(), data, data + length);
+  return length;
+}
+
 struct MapDeleter {
   void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
 }  // namespace
 
-void WriteGif(const IndexedImage& image, const std::string& path) {
+std::vector<std::uint8_t> EncodeGif(const IndexedImage& image, const std::string& name) {
   const std::size_t colours = image.palette.size();
   if (colours < 2 || colours > 256 || (colours & (colours - 1)) != 0) {
-    throw std::invalid_argument(path + ": the palette length must be a power of two, 2 to 256");
+    throw std::invalid_argument(name + ": the palette length must be a power of two, 2 to 256");
+  }
+  if (image.width <= 0 || image.height <= 0 || image.width > 0xFFFF || image.height > 0xFFFF ||
+      image.pixels.size() !=
+          static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+    throw std::invalid_argument(name + ": the size does not fit the pixels or a GIF");
   }
   if (image.transparentIndex >= colours) {
-    throw std::invalid_argument(path + ": the transparent index lies outside the palette");
+    throw std::invalid_argument(name + ": the transparent index lies outside the palette");
   }
   for (std::uint8_t index : image.pixels) {
     if (index >= colours) {
-      throw std::invalid_argument(path + ": a pixel lies outside the palette");
+      throw std::invalid_argument(name + ": a pixel lies outside the palette");
     }
   }
 
@@ -53,21 +67,22 @@ void WriteGif(const IndexedImage& image, const std::string& path) {
   std::unique_ptr<ColorMapObject, MapDeleter> map(
       GifMakeMapObject(static_cast<int>(colours), entries.data()));
   if (!map) {
-    throw std::runtime_error(path + ": out of memory for the colour map");
+    throw std::runtime_error(name + ": out of memory for the colour map");
   }
 
+  std::vector<std::uint8_t> bytes;
   int error = 0;
-  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+  GifFileType* gif = EGifOpen(&bytes, AppendBytes, &error);
   if (gif == nullptr) {
-    Fail(path, "open", error);
+    Fail(name, "open", error);
   }
-  // Once open, the file is closed on every path out; a failed step reports its own error.
+  // Once open, the encoder is closed on every way out; a failed step reports its own error.
   auto closeAfter = [&](const char* step, bool ok) {
     if (!ok) {
       const int stepError = gif->Error;
       int closeError = 0;
       EGifCloseFile(gif, &closeError);
-      Fail(path, step, stepError);
+      Fail(name, step, stepError);
     }
   };
 
@@ -106,7 +121,19 @@ void WriteGif(const IndexedImage& image, const std::string& path) {
   }
 
   if (EGifCloseFile(gif, &error) != GIF_OK) {
-    Fail(path, "close", error);
+    Fail(name, "close", error);
+  }
+  return bytes;
+}
+
+void WriteGif(const IndexedImage& image, const std::string& path) {
+  const std::vector<std::uint8_t> bytes = EncodeGif(image, path);
+  // The file is replaced whole or not at all.
+  QSaveFile file(QString::fromStdString(path));
+  const auto size = static_cast<qint64>(bytes.size());
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit()) {
+    throw std::runtime_error(path + ": cannot write the file: " + file.errorString().toStdString());
   }
 }
 
