@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb, takes a screenshot of the screen and checks that the green
+# table is on it. Usage: smoke_test.sh PROGRAM OUTDIR
+set -euo pipefail
+program=$1
+out=$2
+mkdir -p "$out"
+
+display=""
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+    display=":$n"
+    break
+  fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+for _ in $(seq 50); do
+  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+env -u QT_QPA_PLATFORM DISPLAY="$display" "$program" </dev/null >"$out/program.log" 2>&1 &
+app=$!
+
+found=""
+for _ in $(seq 100); do
+  if DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Vorpeth Trainer - Orlanek"'; then
+    found=yes
+    break
+  fi
+  kill -0 "$app" 2>/dev/null || { echo "the program ended early"; cat "$out/program.log"; exit 1; }
+  sleep 0.1
+done
+[ -n "$found" ] || { echo "no window titled 'Vorpeth Trainer - Orlanek' appeared"; exit 1; }
+sleep 1
+
+DISPLAY=$display import -window root "$out/screenshot.png"
+# Share of the screen in the table's green (0, 128, 0): the table is 881 x 281 pixels, about a
+# third of 1024 x 768, less what the cards and the banner cover.
+green=$(convert "$out/screenshot.png" -fill black +opaque 'rgb(0,128,0)' -fill white \
+  -opaque 'rgb(0,128,0)' -colorspace gray -format '%[fx:mean]' info:)
+echo "green share of the screen: $green (screenshot: $out/screenshot.png)"
+awk -v g="$green" 'BEGIN { exit !(g > 0.15 && g < 0.40) }' || {
+  echo "the table's green is missing from the screen"
+  exit 1
+}
+kill -0 "$app" 2>/dev/null || { echo "the program died"; exit 1; }
+echo "smoke test passed"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/random_source.h"
+#include "trainer/frm_bj_main.h"
+
+namespace vorpeth::view {
+class DialogManager;
+class TrainerWindow;
+}  // namespace vorpeth::view
+
+namespace vorpeth::app {
+
+// Names the running application after the program's own version information and gives it its
+// icon. Needs a QApplication.
+void SetUpApplication();
+
+// How the program ends: by default it leaves the event loop at once.
+using EndFunction = std::function<void()>;
+
+// The program's composition: the Qt services, the trainer's logic, its window and the dialogs.
+// Needs a QApplication. The window is loaded (Form_Load has run) but not yet shown.
+class TrainerApp final : public TrainerHost {
+ public:
+  explicit TrainerApp(std::shared_ptr<RandomSource> random = MakeClockRandom(),
+                      EndFunction end = {});
+  ~TrainerApp() override;
+
+  view::TrainerWindow& window();
+  frmBJMain& form();
+  view::DialogManager& dialogs();
+
+  void OpenOptions() override;
+  void OpenAbout() override;
+  // Closes any open dialog and the window, then ends the program; later calls do nothing.
+  void EndProgram() override;
+  bool ending() const { return ending_; }
+
+ private:
+  struct Dialogs;
+  EndFunction end_;
+  bool ending_ = false;
+  std::unique_ptr<frmBJMain> form_;
+  std::unique_ptr<Dialogs> dialogs_;
+  std::unique_ptr<view::TrainerWindow> window_;
+};
+
+}  // namespace vorpeth::app

@@ -1,0 +1,118 @@
+#include "app/trainer_app.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/frm_options.h"
+#include "dialogs/view/dialog_manager.h"
+#include "trainer/view/trainer_window.h"
+
+namespace vorpeth::app {
+namespace {
+
+TEST(TrainerAppTest, EachExitEndsTheProgramOnce) {
+  for (int exit = 0; exit < 3; ++exit) {
+    int ended = 0;
+    TrainerApp trainer(MakeClockRandom(), [&] { ++ended; });
+    trainer.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+    switch (exit) {
+      case 0:
+        QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
+        break;
+      case 1:
+        trainer.window().szExit()->trigger();
+        break;
+      default:
+        trainer.window().close();
+        break;
+    }
+    EXPECT_EQ(ended, 1) << exit;
+    EXPECT_TRUE(trainer.ending());
+    EXPECT_FALSE(trainer.window().isVisible()) << exit;
+  }
+}
+
+TEST(TrainerAppTest, StartsWithTheFullShoeOnShow) {
+  TrainerApp trainer(MakeClockRandom(), [] {});
+  EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
+  EXPECT_EQ(trainer.form().txtCardsLeft(), "416");
+}
+
+TEST(TrainerAppTest, MenuItemsOpenOneModelessDialogEachAndTheTrainerStaysUsable) {
+  TrainerApp trainer(MakeClockRandom(), [] {});
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  trainer.window().szOptions()->trigger();
+  QPointer<QWidget> options = trainer.dialogs().OptionsView();
+  ASSERT_NE(options, nullptr);
+  EXPECT_TRUE(options->isVisible());
+  EXPECT_FALSE(options->isModal());
+  EXPECT_EQ(options->parentWidget(), nullptr);  // no owner
+  trainer.window().szOptions()->trigger();      // only brings it to the front
+  EXPECT_EQ(trainer.dialogs().OptionsView(), options);
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  EXPECT_EQ(
+      std::count_if(windows.begin(), windows.end(),
+                    [](QWidget* w) { return w->isVisible() && w->windowTitle() == "Options"; }),
+      1);
+
+  trainer.window().szAbout2()->trigger();
+  QPointer<QWidget> about = trainer.dialogs().AboutView();
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(about->windowTitle(), "About Vorpeth");
+
+  // The trainer deals and reveals while both dialogs are open.
+  QTest::mouseClick(trainer.window().cmdDealBoard(), Qt::LeftButton);
+  EXPECT_NE(trainer.form().txtCardsLeft(), "416");
+  QTest::mouseClick(trainer.window().cmdShowCounts(), Qt::LeftButton);
+  EXPECT_TRUE(trainer.window().lblCount(4)->isVisible());
+}
+
+TEST(TrainerAppTest, OptionsChangeNothingInTheTrainer) {
+  TrainerApp trainer(MakeClockRandom(), [] {});
+  trainer.window().show();
+  trainer.window().szOptions()->trigger();
+  QComboBox* combo = trainer.dialogs().OptionsView()->cmbNumberDecks();
+  QCheckBox* check = trainer.dialogs().OptionsView()->Check1();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(check, nullptr);
+  combo->setCurrentIndex(combo->findText("1"));
+  check->setChecked(true);
+  QTest::mouseClick(trainer.dialogs().OptionsView()->cmdOK(), Qt::LeftButton);
+  EXPECT_EQ(trainer.dialogs().Options().iShowCounts(), 1);
+  QTest::mouseClick(trainer.window().cmdDealBoard(), Qt::LeftButton);
+  EXPECT_FALSE(trainer.window().lblCount(0)->isVisible());  // counts still wait for Show Counts
+  QTest::mouseClick(trainer.window().cmdShuffle(), Qt::LeftButton);
+  EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
+}
+
+TEST(TrainerAppTest, ExitClosesTheOpenDialogsWithTheProgram) {
+  int ended = 0;
+  TrainerApp trainer(MakeClockRandom(), [&] { ++ended; });
+  trainer.window().show();
+  trainer.window().szAbout2()->trigger();
+  trainer.window().szOptions()->trigger();
+  QPointer<QWidget> about = trainer.dialogs().AboutView();
+  QPointer<QWidget> options = trainer.dialogs().OptionsView();
+  QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(about.isNull() || !about->isVisible());
+  EXPECT_TRUE(options.isNull() || !options->isVisible());
+}
+
+}  // namespace
+}  // namespace vorpeth::app

@@ -1,0 +1,275 @@
+#include "trainer/view/trainer_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QShowEvent>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "shoe/card_code.h"
+#include "trainer/frm_bj_main.h"
+#include "trainer/view/frm_card_source.h"
+#include "trainer/view/trainer_layout.h"
+
+namespace vorpeth::view {
+namespace {
+
+constexpr int kNoPictureShown = -1;
+const QColor kTableGreen(0, 128, 0);
+
+// "Arial" is Liberation Sans on Linux (the same metrics); a family the machine lacks, such as
+// "MS Sans Serif", is drawn in Arial rather than in a wider default sans.
+QFont Font(const char* family, double points, bool bold = true) {
+  QFont font;
+  font.setFamilies(
+      {QString::fromLatin1(family), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// The banner's font, made smaller (to a quarter point) only when the text would not fit its
+// label: Arial Bold at 48 points is a few pixels wider than the banner.
+QFont FittedFont(QFont font, const QString& text, int width) {
+  const int advance = QFontMetrics(font).horizontalAdvance(text);
+  if (advance > width) {
+    font.setPointSizeF(std::floor(font.pointSizeF() * width / advance * 4.0) / 4.0);
+  }
+  return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const TwipRect& place, const QFont& font,
+                  Qt::Alignment alignment, bool opaque) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(ToPixels(place));
+  label->setFont(font);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setAutoFillBackground(opaque);
+  if (!opaque) {
+    label->setAttribute(Qt::WA_TranslucentBackground);
+  }
+  return label;
+}
+
+QLineEdit* MakeDisplay(QWidget* parent, const TwipRect& place) {
+  auto* display = new QLineEdit(parent);
+  display->setGeometry(ToPixels(place));
+  display->setFont(Font("Arial", 12));
+  display->setAlignment(Qt::AlignCenter);
+  display->setReadOnly(true);
+  display->setEnabled(false);
+  display->setFocusPolicy(Qt::NoFocus);
+  display->setTextMargins(0, 0, 0, 0);
+  // Greyed as a disabled box is, but dark enough to read at a glance.
+  QPalette greyed = display->palette();
+  greyed.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+  display->setPalette(greyed);
+  display->setContentsMargins(0, 0, 0, 0);
+  return display;
+}
+
+QPushButton* MakeButton(QWidget* parent, const TwipRect& place, const char* text) {
+  auto* button = new QPushButton(QString::fromLatin1(text), parent);
+  button->setGeometry(ToPixels(place));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QString FromModel(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TrainerWindow::TrainerWindow(frmBJMain& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+  setWindowTitle(QStringLiteral("Vorpeth Trainer - Orlanek"));
+  client_ = new QWidget(this);
+  client_->setMinimumSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
+  setCentralWidget(client_);
+  shownPicture_.fill(kNoPictureShown);
+
+  CreateTable();
+  CreateCountArea();
+  CreateActions();
+  CreateMenus();
+  resize(Px(layout::kClientWidth), Px(layout::kClientHeight) + menuBar()->sizeHint().height());
+
+  form_.SetChangeListener([this] { ShowModel(); });
+  form_.Form_Load();
+  ShowModel();
+}
+
+TrainerWindow::~TrainerWindow() { form_.SetChangeListener(nullptr); }
+
+void TrainerWindow::CreateTable() {
+  frame1_ = new QWidget(client_);
+  frame1_->setGeometry(ToPixels(layout::kFrame1));
+  QPalette green = frame1_->palette();
+  green.setColor(QPalette::Window, kTableGreen);
+  frame1_->setPalette(green);
+  frame1_->setAutoFillBackground(true);
+
+  // Creation order is stacking order: banner, then cards, then the hand counts above them.
+  const QString banner = QStringLiteral("Garvossa Blackjack Counter");
+  label2_ = MakeLabel(frame1_, layout::kLabel2,
+                      FittedFont(Font("Arial", 48), banner, ToPixels(layout::kLabel2).width()),
+                      Qt::AlignHCenter, false);
+  label2_->setText(banner);
+  QPalette bannerColours = label2_->palette();
+  bannerColours.setColor(QPalette::WindowText, bannerColours.color(QPalette::HighlightedText));
+  label2_->setPalette(bannerColours);
+
+  for (std::size_t i = 0; i < card_.size(); ++i) {
+    auto* slot = new QLabel(frame1_);
+    slot->setGeometry(ToPixels(layout::kCard[i]));
+    slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    slot->setAttribute(Qt::WA_TranslucentBackground);
+    card_[i] = slot;
+  }
+
+  for (int i = 0; i < 4; ++i) {
+    QLabel* label =
+        MakeLabel(frame1_, layout::kLblCount[i], Font("Arial", 15.75), Qt::AlignHCenter, false);
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+    lblCount_[static_cast<std::size_t>(i)] = label;
+  }
+  lblCount_[8] =
+      MakeLabel(frame1_, layout::kLblCount[8], Font("Arial", 14.25), Qt::AlignLeft, false);
+  lblCount_[9] =
+      MakeLabel(frame1_, layout::kLblCount[9], Font("Arial", 14.25), Qt::AlignHCenter, false);
+}
+
+void TrainerWindow::CreateCountArea() {
+  const QFont titles = Font("MS Sans Serif", 9.75);
+  lblCardsLeft_ = MakeLabel(client_, layout::kLblCardsLeft, titles, Qt::AlignLeft, true);
+  lblCardsLeft_->setText(QStringLiteral("Cards Left"));
+  txtCardsLeft_ = MakeDisplay(client_, layout::kTxtCardsLeft);
+  label1_ = MakeLabel(client_, layout::kLabel1, titles, Qt::AlignLeft, true);
+  label1_->setText(QStringLiteral("Decks Left"));
+  txtCardsLeftbyDecks_ = MakeDisplay(client_, layout::kTxtCardsLeftbyDecks);
+
+  cmdDealBoard_ = MakeButton(client_, layout::kCmdDealBoard, "Deal");
+  cmdShuffle_ = MakeButton(client_, layout::kCmdShuffle, "ReShuffle");
+  cmdShowCounts_ = MakeButton(client_, layout::kCmdShowCounts, "Show Counts");
+  cmdClose_ = MakeButton(client_, layout::kCmdClose, "Exit");
+  setTabOrder(cmdDealBoard_, cmdShuffle_);
+  setTabOrder(cmdShuffle_, cmdShowCounts_);
+  setTabOrder(cmdShowCounts_, cmdClose_);
+
+  struct Below {
+    int index;
+    double points;
+    Qt::Alignment alignment;
+  };
+  for (const Below& b : {Below{6, 12, Qt::AlignRight}, Below{4, 14.25, Qt::AlignHCenter},
+                         Below{7, 12, Qt::AlignRight}, Below{5, 14.25, Qt::AlignHCenter},
+                         Below{10, 12, Qt::AlignRight}, Below{11, 14.25, Qt::AlignHCenter}}) {
+    lblCount_[static_cast<std::size_t>(b.index)] =
+        MakeLabel(client_, layout::kLblCount[static_cast<std::size_t>(b.index)],
+                  Font("Arial", b.points), b.alignment, true);
+  }
+
+  connect(cmdDealBoard_, &QPushButton::clicked, this, [this] { form_.cmdDealBoard_Click(); });
+  connect(cmdShuffle_, &QPushButton::clicked, this, [this] { form_.cmdShuffle_Click(); });
+  connect(cmdShowCounts_, &QPushButton::clicked, this, [this] { form_.cmdShowCounts_Click(); });
+  connect(cmdClose_, &QPushButton::clicked, this, [this] { form_.cmdClose_Click(); });
+}
+
+void TrainerWindow::CreateActions() {
+  szExit_ = new QAction(QStringLiteral("Exit"), this);
+  szExit_->setObjectName(QStringLiteral("szExit"));
+  connect(szExit_, &QAction::triggered, this, [this] { form_.szExit_Click(); });
+  szOptions_ = new QAction(QStringLiteral("Options"), this);
+  szOptions_->setObjectName(QStringLiteral("szOptions"));
+  connect(szOptions_, &QAction::triggered, this, [this] { form_.szOptions_Click(); });
+  szAbout2_ = new QAction(QStringLiteral("About Vorpeth"), this);
+  szAbout2_->setObjectName(QStringLiteral("szAbout2"));
+  connect(szAbout2_, &QAction::triggered, this, [this] { form_.szAbout2_Click(); });
+}
+
+void TrainerWindow::CreateMenus() {
+  // Plain titles: no access keys and no shortcuts.
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  file->setObjectName(QStringLiteral("szFile"));
+  file->addAction(szExit_);
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+  tools->setObjectName(QStringLiteral("szTools"));
+  tools->addAction(szOptions_);
+  QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
+  about->setObjectName(QStringLiteral("szAbout"));
+  about->addAction(szAbout2_);
+}
+
+QLabel* TrainerWindow::Card(int index) const {
+  if (index < 1 || index > 16) {
+    throw std::out_of_range("TrainerWindow::Card: slot " + std::to_string(index));
+  }
+  return card_[static_cast<std::size_t>(index - 1)];
+}
+
+QLabel* TrainerWindow::lblCount(int index) const {
+  if (index < 0 || index > 11) {
+    throw std::out_of_range("TrainerWindow::lblCount: label " + std::to_string(index));
+  }
+  return lblCount_[static_cast<std::size_t>(index)];
+}
+
+void TrainerWindow::ShowModel() {
+  for (int i = 1; i <= 16; ++i) {
+    const auto& picture = form_.Card(i).Picture;
+    const int code = picture ? *picture : kBlankPicture;
+    int& shown = shownPicture_[static_cast<std::size_t>(i - 1)];
+    if (shown == code) {
+      continue;
+    }
+    shown = code;
+    const QPixmap* pixmap = frmCardSource::Instance().Picture(code);
+    QLabel* slot = card_[static_cast<std::size_t>(i - 1)];
+    if (pixmap) {
+      slot->setPixmap(*pixmap);
+    } else {
+      slot->clear();
+    }
+  }
+  for (int i = 0; i < 12; ++i) {
+    const CountLabel& model = form_.lblCount(i);
+    QLabel* label = lblCount_[static_cast<std::size_t>(i)];
+    const QString caption = FromModel(model.Caption);
+    if (label->text() != caption) {
+      label->setText(caption);
+    }
+    label->setVisible(model.Visible);
+  }
+  const QString left = FromModel(form_.txtCardsLeft());
+  if (txtCardsLeft_->text() != left) {
+    txtCardsLeft_->setText(left);
+  }
+  const QString decks = FromModel(form_.txtCardsLeftbyDecks());
+  if (txtCardsLeftbyDecks_->text() != decks) {
+    txtCardsLeftbyDecks_->setText(decks);
+  }
+}
+
+void TrainerWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    cmdDealBoard_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TrainerWindow::closeEvent(QCloseEvent* event) {
+  form_.Form_Unload();
+  event->accept();
+}
+
+}  // namespace vorpeth::view

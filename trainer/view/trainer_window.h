@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace vorpeth {
+class frmBJMain;
+}
+
+namespace vorpeth::view {
+
+// The trainer window on screen. It builds the widgets from the layout table, copies the
+// display model of frmBJMain into them whenever the model changes, and forwards clicks, menu
+// items and closing to the model's handlers. It decides nothing itself.
+class TrainerWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Loads the window: builds the widgets and runs the model's Form_Load.
+  explicit TrainerWindow(frmBJMain& form, QWidget* parent = nullptr);
+  ~TrainerWindow() override;
+
+  // The widgets, by the names of the elements they show, for tests.
+  QWidget* Frame1() const { return frame1_; }
+  QLabel* Label2() const { return label2_; }
+  QLabel* Card(int index) const;      // 1 to 16
+  QLabel* lblCount(int index) const;  // 0 to 11
+  QLineEdit* txtCardsLeft() const { return txtCardsLeft_; }
+  QLineEdit* txtCardsLeftbyDecks() const { return txtCardsLeftbyDecks_; }
+  QLabel* lblCardsLeft() const { return lblCardsLeft_; }
+  QLabel* Label1() const { return label1_; }
+  QPushButton* cmdDealBoard() const { return cmdDealBoard_; }
+  QPushButton* cmdShuffle() const { return cmdShuffle_; }
+  QPushButton* cmdShowCounts() const { return cmdShowCounts_; }
+  QPushButton* cmdClose() const { return cmdClose_; }
+  QAction* szExit() const { return szExit_; }
+  QAction* szOptions() const { return szOptions_; }
+  QAction* szAbout2() const { return szAbout2_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void CreateTable();
+  void CreateCountArea();
+  void CreateActions();
+  void CreateMenus();
+  void ShowModel();
+
+  frmBJMain& form_;
+  bool shownOnce_ = false;
+
+  QWidget* client_ = nullptr;
+  QWidget* frame1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  std::array<QLabel*, 16> card_{};
+  std::array<int, 16> shownPicture_{};
+  std::array<QLabel*, 12> lblCount_{};
+  QLabel* lblCardsLeft_ = nullptr;
+  QLineEdit* txtCardsLeft_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLineEdit* txtCardsLeftbyDecks_ = nullptr;
+  QPushButton* cmdDealBoard_ = nullptr;
+  QPushButton* cmdShuffle_ = nullptr;
+  QPushButton* cmdShowCounts_ = nullptr;
+  QPushButton* cmdClose_ = nullptr;
+  QAction* szExit_ = nullptr;
+  QAction* szOptions_ = nullptr;
+  QAction* szAbout2_ = nullptr;
+};
+
+}  // namespace vorpeth::view
