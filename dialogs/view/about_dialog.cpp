@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -13,14 +12,13 @@
 #include "dialogs/frm_about.h"
 #include "dialogs/view/dialog_pixels.h"
 #include "dialogs/view/options_dialog.h"
+#include "resources/resource_paths.h"
 
 namespace vorpeth::view {
 
 namespace al = about_layout;
 
 namespace {
-
-constexpr int kIconSize = 32;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,39 +46,13 @@ QWidget* MakeLine(QWidget* parent, const TwipsLine& line) {
   return strip;
 }
 
-// Two cards fanned on a green cloth, drawn here so that the box never depends on a file.
-QPixmap DrawIcon() {
-  QPixmap pixmap(kIconSize, kIconSize);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0, 64, 0), 1));
-  painter.setBrush(QColor(0, 128, 0));
-  painter.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
-
-  const auto card = [&painter](qreal angle, const QColor& pip) {
-    painter.save();
-    painter.translate(16, 18);
-    painter.rotate(angle);
-    painter.setPen(QPen(QColor(64, 64, 64), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(-7, -11, 14, 20), 2, 2);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(pip);
-    painter.drawEllipse(QPointF(0, -1), 3.5, 3.5);
-    painter.restore();
-  };
-  card(-14, QColor(0, 0, 0));
-  card(14, QColor(200, 0, 0));
-  return pixmap;
-}
-
 }  // namespace
 
-QPixmap AboutIcon() { return DrawIcon(); }
+QPixmap AboutIcon() { return QPixmap(QString::fromLatin1(kAboutIconPath)); }
 
 AboutDialog::AboutDialog(frmAbout& form) : QDialog(nullptr), form_(form) {
   setWindowFlags(DialogWindowFlags());
+  setFont(DialogFont());
   setModal(false);
   setFixedSize(PixelsFromTwips(al::kForm.Width), PixelsFromTwips(al::kForm.Height));
 

@@ -59,7 +59,7 @@ class AboutDialog : public QDialog {
   QPushButton* cmdSysInfo_ = nullptr;
 };
 
-// The 32 x 32 picture the box shows beside its title.
+// The 32 x 32 picture the box shows beside its title, from the embedded resources.
 QPixmap AboutIcon();
 
 }  // namespace vorpeth::view

@@ -105,10 +105,18 @@ TEST_F(AboutDialogTest, DrawsAnEtchedSeparatorAndTheIcon) {
     EXPECT_EQ(QColor(image.pixel(x, 165)), QColor(Qt::white)) << x;
     EXPECT_NE(QColor(image.pixel(x, 166)), QColor(Qt::white)) << x;
   }
-  // The icon's green cloth shows inside the sunken box.
-  const QColor cloth(image.pixel(18 + 3, 18 + 28));
-  EXPECT_GT(cloth.green(), 100);
-  EXPECT_LT(cloth.red(), 60);
+  // The icon sits inside the two-pixel sunken border, at its natural size.
+  const QImage icon = AboutIcon().toImage();
+  ASSERT_FALSE(icon.isNull());
+  int compared = 0;
+  for (int y = 0; y < icon.height(); y += 3) {
+    for (int x = 0; x < icon.width(); x += 3) {
+      if (qAlpha(icon.pixel(x, y)) != 255) continue;
+      EXPECT_EQ(image.pixel(18 + x, 18 + y), icon.pixel(x, y)) << x << "," << y;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 50);
 }
 
 TEST_F(AboutDialogTest, EnterAndEscPressOk) {

@@ -1,6 +1,8 @@
 // Shows the dialogs on their own, for a look or a screenshot:
-//   dialogs_preview [options|about|both] [milliseconds before quitting, 0 for never]
+//   dialogs_preview [options|about|both|sysinfo] [milliseconds before quitting, 0 for never]
+// "sysinfo" opens the About box and presses its System Info button.
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -21,7 +23,10 @@ int main(int argc, char** argv) {
   vorpeth::view::QtAlert alert;
   vorpeth::view::DialogManager dialogs(*registry, *files, launcher, alert);
   if (which == "options" || which == "both") dialogs.OpenOptions();
-  if (which == "about" || which == "both") dialogs.OpenAbout();
+  if (which == "about" || which == "both" || which == "sysinfo") dialogs.OpenAbout();
+  if (which == "sysinfo") {
+    QTimer::singleShot(300, &dialogs, [&dialogs] { dialogs.AboutView()->cmdSysInfo()->click(); });
+  }
   if (quitAfter > 0) QTimer::singleShot(quitAfter, &application, &QApplication::quit);
   return QApplication::exec();
 }

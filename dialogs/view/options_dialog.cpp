@@ -111,8 +111,16 @@ Qt::WindowFlags DialogWindowFlags() {
          Qt::MSWindowsFixedSizeDialogHint;
 }
 
+QFont DialogFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setPointSize(8);
+  return font;
+}
+
 OptionsDialog::OptionsDialog(frmOptions& form, QSize screen) : QDialog(nullptr), form_(form) {
   setWindowFlags(DialogWindowFlags());
+  setFont(DialogFont());
   setModal(false);
   setFixedSize(PixelsFromTwips(ol::kForm.Width), PixelsFromTwips(ol::kForm.Height));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QSize>
 #include <array>
 
@@ -78,5 +79,9 @@ int ShiftStateOf(Qt::KeyboardModifiers modifiers);
 // The window flags of both dialogs: a fixed border, a title and a close button, no minimise or
 // maximise button, and a tool window so that it stays out of the taskbar.
 Qt::WindowFlags DialogWindowFlags();
+
+// The font of both dialogs: 8-point Arial (Liberation Sans, which has its metrics, where Arial is
+// missing). The layout's places are made for a font of that size.
+QFont DialogFont();
 
 }  // namespace vorpeth::view

@@ -1,7 +1,9 @@
 #include "dialogs/view/qt_services.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,7 @@ QString ToQString(std::string_view text) {
 void QtAlert::Show(std::string_view title, std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as message boxes have
   box.exec();
 }
 

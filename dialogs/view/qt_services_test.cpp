@@ -45,6 +45,7 @@ TEST(QtAlertTest, ShowsTheTextInABoxWithOneOkButtonAndReturnsWhenClosed) {
   QString title, text;
   QList<QAbstractButton*> buttons;
   QMessageBox::Icon icon = QMessageBox::Warning;
+  bool okWithoutIcon = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -52,6 +53,7 @@ TEST(QtAlertTest, ShowsTheTextInABoxWithOneOkButtonAndReturnsWhenClosed) {
     text = box->text();
     buttons = box->buttons();
     icon = box->icon();
+    okWithoutIcon = box->button(QMessageBox::Ok)->icon().isNull();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   QtAlert().Show("Vorpeth", "System Information Is Unavailable At This Time");
@@ -59,6 +61,7 @@ TEST(QtAlertTest, ShowsTheTextInABoxWithOneOkButtonAndReturnsWhenClosed) {
   EXPECT_EQ(text, "System Information Is Unavailable At This Time");
   EXPECT_EQ(buttons.size(), 1);
   EXPECT_EQ(icon, QMessageBox::NoIcon);
+  EXPECT_TRUE(okWithoutIcon) << "the OK button carries no picture";
 }
 
 }  // namespace
