@@ -74,6 +74,8 @@ struct LookupCase {
   bool unavailable;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
 const std::string kToolPath = "C:\\Program Files\\Common Files\\msinfo32.exe";
 const std::string kFolder = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo";
 
