@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "platform/testing/fake_random.h"
+#include "trainer/testing/fake_host.h"
 #include "trainer/testing/stacked_shoe.h"
 
 namespace vorpeth {
 namespace {
 
+using testing::FakeHost;
 using testing::FakeRandom;
 using testing::StackedShoe;
 
@@ -21,16 +23,6 @@ using testing::StackedShoe;
 constexpr CardCode Two = 0, Three = 1, Four = 2, Five = 3, Six = 4, Seven = 5, Eight = 6, Nine = 7,
                    Ten = 8, Jack = 9, Queen = 10, King = 11, Ace = 12;
 constexpr CardCode AceOfHearts = 38;
-
-class FakeHost : public TrainerHost {
- public:
-  void OpenOptions() override { ++options; }
-  void OpenAbout() override { ++about; }
-  void EndProgram() override { ++ended; }
-  int options = 0;
-  int about = 0;
-  int ended = 0;
-};
 
 struct Window {
   explicit Window(std::shared_ptr<RandomSource> random = MakeClockRandom(), char separator = '.')

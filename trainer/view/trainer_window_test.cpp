@@ -19,23 +19,15 @@
 #include "platform/testing/fake_random.h"
 #include "shoe/bj_deck.h"
 #include "trainer/frm_bj_main.h"
+#include "trainer/testing/fake_host.h"
 #include "trainer/testing/stacked_shoe.h"
 #include "trainer/view/frm_card_source.h"
 
 namespace vorpeth::view {
 namespace {
 
+using vorpeth::testing::FakeHost;
 using vorpeth::testing::StackedShoe;
-
-class FakeHost : public TrainerHost {
- public:
-  void OpenOptions() override { ++options; }
-  void OpenAbout() override { ++about; }
-  void EndProgram() override { ++ended; }
-  int options = 0;
-  int about = 0;
-  int ended = 0;
-};
 
 class TrainerWindowTest : public ::testing::Test {
  protected:
