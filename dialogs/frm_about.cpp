@@ -17,9 +17,8 @@ namespace {
 // The file the second registry value's folder must hold.
 constexpr std::string_view kMsinfoFile = "\\MSINFO32.EXE";
 
-// The decimal text of a 32-bit number stored least significant byte first. The bytes are read
-// from the last to the first as two hexadecimal digits each, so that a zero byte inside the
-// number keeps its place.
+// The decimal text of a 32-bit number stored least significant byte first. Every byte counts
+// for eight bits, a zero byte inside the number too: 00 01 00 00 reads 256.
 std::string DwordText(std::string_view bytes) {
   std::uint32_t value = 0;
   for (auto it = bytes.rbegin(); it != bytes.rend(); ++it) {

@@ -218,7 +218,12 @@ void OptionsDialog::ShowForm() {
   if (unloaded_) return;
   showing_ = true;
   setWindowTitle(QString::fromStdString(form_.Caption()));
-  move(screenOrigin_ + QPoint(PixelsFromTwips(form_.Left()), PixelsFromTwips(form_.Top())));
+  const QPoint place =
+      screenOrigin_ + QPoint(PixelsFromTwips(form_.Left()), PixelsFromTwips(form_.Top()));
+  if (place != placed_ || !testAttribute(Qt::WA_Moved)) {
+    move(place);
+    placed_ = place;
+  }
 
   const auto& tabs = form_.Tabs();
   while (tbsOptions_->count() > static_cast<int>(tabs.size())) {

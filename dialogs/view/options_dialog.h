@@ -59,6 +59,7 @@ class OptionsDialog : public QDialog {
   bool unloaded_ = false;
   bool showing_ = false;
   QPoint screenOrigin_;
+  QPoint placed_;  // where the form last put the dialog; the user may move it from there
 
   QTabWidget* tbsOptions_ = nullptr;
   std::array<QWidget*, 4> picOptions_{};

@@ -121,12 +121,14 @@ TEST_F(OptionsDialogTest, CtrlTabSelectsTheNextTabOnceAndCtrlShiftTabDoesNothing
   EXPECT_EQ(dialog->tbsOptions()->currentIndex(), 1);
   ExpectPageShown(1);
 
+  dialog->move(20, 30);  // the user moves the dialog; choosing a tab leaves it there
   Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(dialog->tbsOptions()->currentIndex(), 1);
   Press(Qt::Key_Tab, Qt::ControlModifier);
   Press(Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(form.SelectedTab(), 1) << "wraps after the last tab";
   ExpectPageShown(0);
+  EXPECT_EQ(dialog->pos(), QPoint(20, 30));
 }
 
 TEST_F(OptionsDialogTest, ATabClickShowsThatTabsPage) {
