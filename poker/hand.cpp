@@ -1,5 +1,6 @@
 #include "poker/hand.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -7,33 +8,14 @@
 
 #include "cards/card_words.h"
 #include "platform/app_info.h"
+#include "poker/internal/exchange_sort.h"
+#include "poker/internal/subsets.h"
 
 namespace vorpeth {
 namespace {
 
-// The 21 five-card subsets of the seven slots, in lexicographic order; digit d names slot d - 1.
-// The order decides ties: the latest subset of equal score wins.
-constexpr std::array<int, 21> kSubsetCodes = {12345, 12346, 12347, 12356, 12357, 12367, 12456,
-                                              12457, 12467, 12567, 13456, 13457, 13467, 13567,
-                                              14567, 23456, 23457, 23467, 23567, 24567, 34567};
-
-using SubsetSlots = std::array<std::int16_t, 5>;
-
-constexpr std::array<SubsetSlots, 21> DecodeSubsets() {
-  std::array<SubsetSlots, 21> subsets{};
-  for (std::size_t i = 0; i < kSubsetCodes.size(); ++i) {
-    int code = kSubsetCodes[i];
-    for (int d = 4; d >= 0; --d) {
-      subsets[i][static_cast<std::size_t>(d)] = static_cast<std::int16_t>(code % 10 - 1);
-      code /= 10;
-    }
-  }
-  return subsets;
-}
-
-constexpr std::array<SubsetSlots, 21> kSubsets = DecodeSubsets();
-static_assert(kSubsets[0] == SubsetSlots{0, 1, 2, 3, 4});
-static_assert(kSubsets[20] == SubsetSlots{2, 3, 4, 5, 6});
+using internal::kSubsets;
+using internal::SubsetSlots;
 
 constexpr std::size_t kSlots = 7;
 constexpr std::size_t kListEntries = 8;
@@ -92,13 +74,13 @@ double Hand::ScoreHand() {
 
 std::string Hand::ShowSuit(CardCode iCard) const { return std::string(SuitWordOf(iCard)); }
 
-std::string Hand::ShowTextRank() const { return TextRank; }
+std::string Hand::ShowTextRank() const { return std::string(TextRank.View()); }
 
 double Hand::ShowScore() const { return Score; }
 
 std::int16_t Hand::ShowCardCount() const { return CardCount; }
 
-std::array<CardCode, 7> Hand::BestFive() {
+std::array<CardCode, 7> Hand::BestFiveReference() {
   SavedCards = HandCards;
   if (CardCount < 7) {
     warnings_->Show(kAppTitle, "Not 7 Cards");
@@ -147,26 +129,33 @@ void Hand::WindowHand(std::span<const CardCode> aWindowHand) {
   CardCount = 7;
 }
 
-// An exchange sort by rank: only a strictly greater rank exchanges, so cards of equal rank end
-// in whatever order the exchanges leave them; callers see that order.
 void Hand::SortHand() {
-  const auto n = static_cast<std::size_t>(CardCount);
-  std::array<int, kSlots> ranks{};
-  for (std::size_t k = 0; k < n; ++k) ranks[k] = RankIndexOf(HandCards[k]);
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i; j < n; ++j) {
-      if (ranks[i] > ranks[j]) {
-        SwapCards(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
-        std::swap(ranks[i], ranks[j]);
-      }
-    }
+  using internal::ExchangeSortByRank;
+  switch (CardCount) {
+    case 2:
+      return ExchangeSortByRank<2>(HandCards);
+    case 3:
+      return ExchangeSortByRank<3>(HandCards);
+    case 4:
+      return ExchangeSortByRank<4>(HandCards);
+    case 5:
+      return ExchangeSortByRank<5>(HandCards);
+    case 6:
+      return ExchangeSortByRank<6>(HandCards);
+    case 7:
+      return ExchangeSortByRank<7>(HandCards);
+    default:
+      return;  // nothing to order
   }
 }
 
-void Hand::SwapCards(std::int16_t p, std::int16_t q) {
-  const CardCode kept = HandCards[static_cast<std::size_t>(p)];
-  HandCards[static_cast<std::size_t>(p)] = HandCards[static_cast<std::size_t>(q)];
-  HandCards[static_cast<std::size_t>(q)] = kept;
+void Hand::Words::Append(std::string_view part) {
+  if (part.size() > kCapacity - size_) {
+    throw std::length_error("Hand: a description longer than " + std::to_string(kCapacity) +
+                            " characters");
+  }
+  std::copy(part.begin(), part.end(), chars_.begin() + size_);
+  size_ = static_cast<std::uint8_t>(size_ + part.size());
 }
 
 void Hand::AppendGroup(int rank) {
@@ -198,7 +187,7 @@ double Hand::RankHand() {
 
   GroupCount = 0;
   KickerCount = 0;
-  TextRank.clear();
+  TextRank.Clear();
   int pairs = 0;
   int trips = 0;
   int quads = 0;
@@ -212,8 +201,8 @@ double Hand::RankHand() {
   // The words are all computed before the text is replaced, so a rank that has no word leaves
   // the text as it was.
   const auto setText = [this](std::initializer_list<std::string_view> parts) {
-    TextRank.clear();
-    for (std::string_view part : parts) TextRank += part;
+    TextRank.Clear();
+    for (std::string_view part : parts) TextRank.Append(part);
   };
   // The word of the card in a slot.
   const auto slotWord = [this](std::size_t slot) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/alert.h"
 #include "shoe/card_code.h"
@@ -49,7 +51,15 @@ class Hand {
   // 21 subsets in lexicographic order of slots): slots 0 to 4 then hold it in rank order, slots
   // 5 and 6 stay as they were, and the hand holds five cards. Warns "Not 7 Cards" first when
   // fewer than seven are held, then searches the slots as they stand.
-  std::array<CardCode, 7> BestFive();
+  // Seven distinct codes 0 to 51 take a fast path with the same results in every respect;
+  // anything else goes through BestFiveReference.
+  std::array<CardCode, 7> BestFive() {
+    const PackedSlots best = FastBestFive();
+    if (best[1] >> 48 != 0) return BestFiveReference();
+    return Unpack(best);
+  }
+  // The same search done the straightforward way: every subset built and scored by ScoreHand.
+  std::array<CardCode, 7> BestFiveReference();
   // Loads slots 0 to 4 from the seven cards saved by the last BestFive, slot k from saved slot
   // c(k+1). A slot index outside 0 to 6 throws std::out_of_range; the slots loaded before it stay.
   bool BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int16_t c4,
@@ -62,18 +72,56 @@ class Hand {
   std::int16_t ShowCardCount() const;
 
  private:
+  struct FiveCardTables;
+
+  // The description, held in place rather than on the heap: its longest form, "Full House " with
+  // two five-letter words, has 29 characters.
+  class Words {
+   public:
+    static constexpr std::size_t kCapacity = 32;
+    void Clear() { size_ = 0; }
+    // Throws std::length_error past kCapacity characters.
+    void Append(std::string_view part);
+    std::string_view View() const { return {chars_.data(), size_}; }
+    void Assign(const std::array<char, kCapacity>& chars, std::uint8_t size) {
+      chars_ = chars;
+      size_ = size;
+    }
+
+   private:
+    std::array<char, kCapacity> chars_{};
+    std::uint8_t size_ = 0;
+  };
+
   void SortHand();
-  void SwapCards(std::int16_t p, std::int16_t q);
   double RankHand();
   void AppendGroup(int rank);
   void AppendKicker(int rank);
+
+  // The fast BestFive (hand_fast.cpp). Its result comes back as two words of four 16-bit slots
+  // each, held in registers: a small array would pass through memory in pieces, and reading it
+  // back whole waits until the pieces are written.
+  using PackedSlots = std::array<std::uint64_t, 2>;
+  static constexpr PackedSlots kNotTaken = {0, std::uint64_t{0xFFFF} << 48};
+  static std::array<CardCode, 7> Unpack(const PackedSlots& slots) {
+    const auto slot = [&](int k) {
+      return static_cast<CardCode>(static_cast<std::uint16_t>(slots[k / 4] >> (16 * (k % 4))));
+    };
+    return {slot(0), slot(1), slot(2), slot(3), slot(4), slot(5), slot(6)};
+  }
+  static const FiveCardTables& Tables();
+  static FiveCardTables BuildTables();
+  // For seven distinct codes 0 to 51, BestFive; kNotTaken, changing nothing, for any other hand.
+  PackedSlots FastBestFive();
+  void FollowKickerTrail(std::uint64_t rankCounts, std::uint64_t distinctRanks,
+                         const std::array<std::uint64_t, 8>& slotCounts);
 
   std::unique_ptr<Alert> defaultWarnings_;
   Alert* warnings_;
 
   std::array<CardCode, 7> HandCards{-1, -1, -1, -1, -1, -1, -1};
   double Score = 0;
-  std::string TextRank;
+  Words TextRank;
   std::array<int, 8> RankGroups{};
   int GroupCount = 0;
   int KickerCount = 0;

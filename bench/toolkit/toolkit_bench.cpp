@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,13 +40,12 @@ std::vector<std::array<CardCode, 7>> RandomHands(std::size_t count, int size) {
   return hands;
 }
 
-constexpr std::size_t kHands = 1 << 16;
+// Random hands, few enough to stay in the cache with the tables: the time is the evaluator's.
+constexpr std::size_t kHands = 1 << 12;
 
+// One hand per iteration: the time column is the time per hand, items per second are hands/s.
 void SetRates(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-  state.counters["ns/hand"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-9,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_ScoreHandFiveCards(benchmark::State& state) {
@@ -63,23 +63,51 @@ void BM_ScoreHandFiveCards(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreHandFiveCards);
 
-// The whole seven-card round: two AddCard, WindowHand, BestFive.
-void BM_BestFiveSevenCards(benchmark::State& state) {
+void Load(Hand& hand, const std::array<CardCode, 7>& cards) {
+  hand.NewHand();
+  hand.AddCard(cards[0]);
+  hand.AddCard(cards[1]);
+  hand.WindowHand(std::span(cards).subspan(2, 5));
+}
+
+// BestFive alone: a batch of hands is loaded with the clock stopped, then each is searched.
+// items_per_second are hands/s; per_hand is the time of one BestFive.
+template <std::array<CardCode, 7> (Hand::*Search)()>
+void BestFiveOfSeven(benchmark::State& state) {
+  constexpr std::size_t kBatch = 256;
+  const auto hands = RandomHands(kHands, 7);
+  SilentAlert alert;
+  std::vector<Hand> batch;
+  batch.reserve(kBatch);
+  for (std::size_t b = 0; b < kBatch; ++b) batch.emplace_back(&alert);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (Hand& hand : batch) Load(hand, hands[next++ & (kHands - 1)]);
+    state.ResumeTiming();
+    for (Hand& hand : batch) benchmark::DoNotOptimize((hand.*Search)());
+  }
+  const auto searched = static_cast<double>(state.iterations() * kBatch);
+  state.SetItemsProcessed(static_cast<std::int64_t>(searched));
+  state.counters["per_hand"] =
+      benchmark::Counter(searched, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BestFiveOfSeven<&Hand::BestFive>)->Name("BM_BestFive");
+BENCHMARK(BestFiveOfSeven<&Hand::BestFiveReference>)->Name("BM_BestFiveReference");
+
+// The whole seven-card round on one hand: two AddCard, WindowHand, BestFive.
+void BM_BestFiveRound(benchmark::State& state) {
   const auto hands = RandomHands(kHands, 7);
   SilentAlert alert;
   Hand hand(&alert);
   std::size_t i = 0;
   for (auto _ : state) {
-    const auto& cards = hands[i++ & (kHands - 1)];
-    hand.NewHand();
-    hand.AddCard(cards[0]);
-    hand.AddCard(cards[1]);
-    hand.WindowHand(std::span(cards).subspan(2, 5));
+    Load(hand, hands[i++ & (kHands - 1)]);
     benchmark::DoNotOptimize(hand.BestFive());
   }
   SetRates(state);
 }
-BENCHMARK(BM_BestFiveSevenCards);
+BENCHMARK(BM_BestFiveRound);
 
 // What the trainer does at start-up and at every reshuffle: three shuffles of the 8-deck shoe.
 void BM_ShoeTripleShuffle(benchmark::State& state) {

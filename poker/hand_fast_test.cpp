@@ -1,0 +1,252 @@
+// BestFive takes a fast path for seven distinct codes 0 to 51. It must agree with the
+// straightforward search, BestFiveReference, in everything a caller can see: the returned slots,
+// ShowHand, ShowScore to the bit, ShowTextRank, ShowCardCount, the warning, the cards BuildHand
+// loads afterwards, and what a later ranking of fewer than five cards reads from the kickers the
+// search left behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "poker/hand.h"
+#include "poker/testing/readable_cards.h"
+
+namespace vorpeth {
+namespace {
+
+using testing::Cards;
+using Slots = std::array<CardCode, 7>;
+
+class CountingAlert final : public Alert {
+ public:
+  void Show(std::string_view title, std::string_view text) override {
+    shown.push_back(std::string(title) + ": " + std::string(text));
+  }
+  std::vector<std::string> shown;
+};
+
+// Two hands driven alike, one searched by BestFive and one by BestFiveReference.
+class Twins {
+ public:
+  Twins() : fast_(&fastAlert_), reference_(&referenceAlert_) {}
+
+  void Load(const Slots& cards) {
+    for (Hand* hand : {&fast_, &reference_}) {
+      hand->NewHand();
+      hand->AddCard(cards[0]);
+      hand->AddCard(cards[1]);
+      hand->WindowHand(std::span(cards).subspan(2, 5));
+    }
+  }
+
+  // Searches both and compares; `what` names the case in failures.
+  void Search(const std::string& what) {
+    std::string fastError;
+    std::string referenceError;
+    Slots fastResult{};
+    Slots referenceResult{};
+    try {
+      fastResult = fast_.BestFive();
+    } catch (const std::exception& e) {
+      fastError = e.what();
+    }
+    try {
+      referenceResult = reference_.BestFiveReference();
+    } catch (const std::exception& e) {
+      referenceError = e.what();
+    }
+    ASSERT_EQ(fastError, referenceError) << what;
+    if (fastError.empty()) {
+      EXPECT_EQ(fastResult, referenceResult) << what;
+    }
+    ExpectSameState(what);
+  }
+
+  // What a caller sees now, and what later calls would see.
+  void ExpectSameState(const std::string& what) {
+    EXPECT_EQ(fast_.ShowHand(), reference_.ShowHand()) << what;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(fast_.ShowScore()),
+              std::bit_cast<std::uint64_t>(reference_.ShowScore()))
+        << what << ": " << fast_.ShowScore() << " vs " << reference_.ShowScore();
+    EXPECT_EQ(fast_.ShowTextRank(), reference_.ShowTextRank()) << what;
+    EXPECT_EQ(fast_.ShowCardCount(), reference_.ShowCardCount()) << what;
+    EXPECT_EQ(fastAlert_.shown, referenceAlert_.shown) << what;
+  }
+
+  // Loads the saved seven into slots 0 to 4, last slot first, and compares.
+  void ProbeSavedCards(const std::string& what) {
+    for (Hand* hand : {&fast_, &reference_}) hand->BuildHand(6, 5, 4, 3, 2);
+    ExpectSameState(what + ", saved cards");
+  }
+
+  // Ranks a pair alone: its score reads three kicker entries that the search left behind.
+  void ProbeKickers(CardCode a, CardCode b, const std::string& what) {
+    for (Hand* hand : {&fast_, &reference_}) {
+      hand->NewHand();
+      hand->AddCard(a);
+      hand->AddCard(b);
+      try {
+        hand->ScoreHand();
+      } catch (const std::out_of_range&) {
+        // The same on both sides; the state is compared below.
+      }
+    }
+    ExpectSameState(what + ", kickers");
+  }
+
+  // The full comparison for one hand: search, then probe the saved cards, then the kickers.
+  void Compare(const Slots& cards, const std::string& what) {
+    Load(cards);
+    Search(what);
+    ProbeSavedCards(what);
+    ProbeKickers(cards[0], static_cast<CardCode>((cards[0] + 13) % 52), what);
+  }
+
+  Hand& fast() { return fast_; }
+  Hand& reference() { return reference_; }
+
+ private:
+  CountingAlert fastAlert_;
+  CountingAlert referenceAlert_;
+  Hand fast_;
+  Hand reference_;
+};
+
+std::string Describe(const Slots& cards) {
+  std::string text;
+  for (CardCode c : cards) text += std::to_string(c) + " ";
+  return text;
+}
+
+// Seven distinct cards drawn from those that `allowed` accepts.
+template <typename Allowed>
+Slots Draw(std::mt19937& engine, Allowed allowed) {
+  std::vector<CardCode> pool;
+  for (CardCode c = 0; c < 52; ++c) {
+    if (allowed(c)) pool.push_back(c);
+  }
+  std::shuffle(pool.begin(), pool.end(), engine);
+  Slots cards{};
+  std::copy_n(pool.begin(), 7, cards.begin());
+  return cards;
+}
+
+TEST(FastBestFiveTest, AgreesOnRandomHands) {
+  std::mt19937 engine(7);
+  Twins twins;
+  for (int i = 0; i < 40000; ++i) {
+    const Slots cards = Draw(engine, [](CardCode) { return true; });
+    twins.Compare(cards, Describe(cards));
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// Hands that make ties and rare categories common: few ranks (pairs, two and three pairs, trips,
+// full houses, four of a kind), few suits (flushes of six and seven, straight flushes), low
+// ranks with the Ace (wheels), and runs of ranks (straights, boards that play).
+TEST(FastBestFiveTest, AgreesOnHandsFullOfTies) {
+  std::mt19937 engine(11);
+  Twins twins;
+  const auto rankOf = [](CardCode c) { return c % 13; };
+  struct Class {
+    const char* name;
+    std::function<bool(CardCode, int)> allowed;  // card, variant
+  };
+  const std::vector<Class> classes = {
+      {"three ranks",
+       [&](CardCode c, int v) { return rankOf(c) % 13 < 3 || rankOf(c) == (v % 10) + 3; }},
+      {"four ranks", [&](CardCode c, int v) { return (rankOf(c) + v) % 13 < 4; }},
+      {"five ranks", [&](CardCode c, int v) { return (rankOf(c) + v) % 13 < 5; }},
+      {"one suit", [&](CardCode c, int v) { return c / 13 == v % 4; }},
+      {"two suits", [&](CardCode c, int v) { return c / 13 == v % 4 || c / 13 == (v + 1) % 4; }},
+      {"wheel ranks", [&](CardCode c, int) { return rankOf(c) <= 4 || rankOf(c) == 12; }},
+      {"run of seven", [&](CardCode c, int v) { return (rankOf(c) - v % 7 + 13) % 13 < 7; }},
+      {"one suit and the wheel",
+       [&](CardCode c, int v) {
+         return (rankOf(c) <= 4 || rankOf(c) == 12) && c / 13 <= v % 2 + 1;
+       }},
+  };
+  for (const Class& cls : classes) {
+    for (int i = 0; i < 3000; ++i) {
+      const Slots cards = Draw(engine, [&](CardCode c) { return cls.allowed(c, i); });
+      twins.Compare(cards, std::string(cls.name) + ": " + Describe(cards));
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// The tie rule depends on the slot order: every order of a few hands with many equal subsets.
+TEST(FastBestFiveTest, AgreesInEveryOrderOfSlots) {
+  const std::vector<std::string> hands = {
+      "Qc Qd As Ah Kc Kd 7s",  // two pair, the queens tie
+      "2c 2d 2h 5s 5c 5d 9h",  // two trips
+      "Ac Ad Ah As Kc Kd Kh",  // four of a kind and three kickers of one rank
+      "7c 7d 8h 8s 9c 9d Ah",  // three pairs
+      "2s 3s 4s 5s As 6s 7s",  // seven of a suit, straight flushes
+      "Tc Jd Qh Ks Ac Td Jh",  // a straight with repeated ranks
+  };
+  Twins twins;
+  for (const std::string& names : hands) {
+    const auto codes = Cards(names);
+    Slots cards{};
+    std::copy(codes.begin(), codes.end(), cards.begin());
+    std::sort(cards.begin(), cards.end());
+    do {
+      twins.Compare(cards, names + " as " + Describe(cards));
+      if (::testing::Test::HasFailure()) return;
+    } while (std::next_permutation(cards.begin(), cards.end()));
+  }
+}
+
+// Hands the fast path leaves alone take the straightforward way, failures included.
+TEST(FastBestFiveTest, FallsBackForEveryOtherHand) {
+  Twins twins;
+  const std::vector<Slots> others = {
+      {0, 1, 2, 3, 4, 5, 5},       // a repeated code
+      {12, 25, 38, 51, 12, 3, 3},  // two repeated codes, four aces
+      {0, 1, 2, 3, 4, 5, 52},      // past the deck, named a Two of Spades
+      {60, 13, 26, 39, 0, 1, 2},   // far past it
+      {0, 1, 2, 3, 4, 5, -13},     // a negative multiple of 13, ranked a Two
+      {0, 1, 2, 3, 4, 5, -1},      // no card: fails in the ranking
+      {-2, 1, 2, 3, 4, 5, 6},      // no rank at all
+  };
+  for (const Slots& cards : others) {
+    twins.Compare(cards, "other: " + Describe(cards));
+  }
+  // Fewer than seven cards: the warning, then the search over the slots as they stand.
+  twins.Load({0, 14, 28, 42, 5, 18, 31});
+  twins.Search("seven cards");
+  twins.Search("a second search of the five it left");
+  twins.ProbeKickers(3, 16, "after two searches");
+  for (Hand* hand : {&twins.fast(), &twins.reference()}) {
+    hand->NewHand();
+    for (CardCode c : {CardCode{9}, CardCode{22}, CardCode{35}, CardCode{48}}) hand->AddCard(c);
+  }
+  twins.Search("four cards and three left from before");
+}
+
+// A run of searches on one pair of hands, with nothing reloaded in between some of them, so that
+// what one search leaves behind meets the next.
+TEST(FastBestFiveTest, AgreesAcrossARunOfSearches) {
+  std::mt19937 engine(5);
+  Twins twins;
+  for (int i = 0; i < 5000; ++i) {
+    const Slots cards = Draw(engine, [&](CardCode c) { return c % 13 < 6 + i % 7; });
+    const std::string what = Describe(cards);
+    twins.Load(cards);
+    twins.Search(what);
+    if (i % 3 == 0) twins.ProbeKickers(cards[2], static_cast<CardCode>((cards[2] + 26) % 52), what);
+    if (i % 5 == 0) twins.Search(what + ", again");
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace vorpeth
