@@ -66,6 +66,7 @@ std::string Hand::ShowRank(CardCode iCard) const {
 }
 
 double Hand::ScoreHand() {
+  SettleKickers();
   SortHand();
   const double s = RankHand();
   Score = s;
@@ -81,6 +82,7 @@ double Hand::ShowScore() const { return Score; }
 std::int16_t Hand::ShowCardCount() const { return CardCount; }
 
 std::array<CardCode, 7> Hand::BestFiveReference() {
+  SettleKickers();
   SavedCards = HandCards;
   if (CardCount < 7) {
     warnings_->Show(kAppTitle, "Not 7 Cards");

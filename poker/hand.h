@@ -113,8 +113,8 @@ class Hand {
   static FiveCardTables BuildTables();
   // For seven distinct codes 0 to 51, BestFive; kNotTaken, changing nothing, for any other hand.
   PackedSlots FastBestFive();
-  void FollowKickerTrail(std::uint64_t rankCounts, std::uint64_t distinctRanks,
-                         const std::array<std::uint64_t, 8>& slotCounts);
+  // Writes the kicker entries that FastBestFive left pending.
+  void SettleKickers();
 
   std::unique_ptr<Alert> defaultWarnings_;
   Alert* warnings_;
@@ -128,6 +128,10 @@ class Hand {
   std::array<int, 8> Kickers{};
   std::int16_t CardCount = 0;
   std::array<CardCode, 7> SavedCards{};
+  // Kicker entries trailFrom_ up to trailReach_ still to be worked out from SavedCards.
+  bool trailPending_ = false;
+  std::uint8_t trailFrom_ = 0;
+  std::uint8_t trailReach_ = 0;
 };
 
 }  // namespace vorpeth

@@ -57,7 +57,6 @@ struct Hand::FiveCardTables {
   // each: five digits 0 to 4, read in base 5.
   static constexpr int kOrders = 3125;
 
-  std::array<std::array<std::uint16_t, 17>, 5> choose{};  // choose[k][n] = C(n, k + 1)
   std::vector<Ranked> ranked;                             // by pattern * 2 + (one suit)
   std::vector<std::array<char, Words::kCapacity>> texts;  // every distinct description
   std::array<std::uint16_t, kOrders> sortedFrom{};  // three bits per slot: where it comes from
@@ -95,10 +94,32 @@ constexpr std::array<CardBits, 64> MakeCardBits() {
 
 constexpr std::array<CardBits, 64> kCardBits = MakeCardBits();
 
-// The counter of the highest rank in a set, as a set of one.
-std::uint64_t HighestOf(std::uint64_t ranks) {
-  return std::uint64_t{1} << (63 - std::countl_zero(ranks));
+constexpr std::uint64_t Choose(std::uint64_t n, std::uint64_t k) {
+  std::uint64_t c = n < k ? 0 : 1;
+  for (std::uint64_t i = 0; i < k && c != 0; ++i) c = c * (n - i) / (i + 1);
+  return c;
 }
+
+// The term of a rank in sorted slot i, C(rank + i, i + 1), at i * 16 + rank.
+constexpr std::array<std::uint16_t, 5 * 16> MakePatternTerms() {
+  std::array<std::uint16_t, 5 * 16> terms{};
+  for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t rank = 0; rank < kRanks; ++rank) {
+      terms[i * 16 + rank] = static_cast<std::uint16_t>(Choose(rank + i, i + 1));
+    }
+  }
+  return terms;
+}
+
+constexpr std::array<std::uint16_t, 5 * 16> kPatternTerm = MakePatternTerms();
+
+// The lowest and the highest set bit of a word that is not 0. std::countr_zero and
+// std::countl_zero also answer for 0, which costs a test on every call without BMI.
+int LowestBit(std::uint64_t word) { return __builtin_ctzll(word); }
+int HighestBit(std::uint64_t word) { return 63 - __builtin_clzll(word); }
+
+// The counter of the highest rank in a set, as a set of one.
+std::uint64_t HighestOf(std::uint64_t ranks) { return std::uint64_t{1} << HighestBit(ranks); }
 
 template <int N>
 std::uint64_t HighestRanks(std::uint64_t ranks) {
@@ -180,13 +201,6 @@ Hand::FiveCardTables Hand::BuildTables() {
   const auto fail = [](const std::string& what) {
     throw std::logic_error("Hand::BuildTables: " + what);
   };
-  for (std::size_t k = 0; k < 5; ++k) {
-    for (std::size_t n = 0; n < 17; ++n) {
-      std::uint64_t c = n < k + 1 ? 0 : 1;  // C(n, k + 1), one factor at a time
-      for (std::size_t i = 0; i <= k && c != 0; ++i) c = c * (n - i) / (i + 1);
-      tables.choose[k][n] = static_cast<std::uint16_t>(c);
-    }
-  }
 
   // Where each slot of the sorted five comes from, for every order pattern. A pattern's digits
   // serve as ranks; the suit marks the slot it started in.
@@ -218,7 +232,7 @@ Hand::FiveCardTables Hand::BuildTables() {
             std::size_t pattern = 0;
             std::array<int, kRanks> tally{};
             for (std::size_t k = 0; k < 5; ++k) {
-              pattern += tables.choose[k][static_cast<std::size_t>(r[k]) + k];
+              pattern += kPatternTerm[k * 16 + static_cast<std::size_t>(r[k])];
               ++tally[static_cast<std::size_t>(r[k])];
             }
             const int most = *std::max_element(tally.begin(), tally.end());
@@ -283,9 +297,6 @@ Hand::FiveCardTables Hand::BuildTables() {
 // Every slot is read and written on its own: the slots were just written one at a time, and a
 // read of several at once would wait until those writes are done.
 Hand::PackedSlots Hand::FastBestFive() {
-  // The saved cards are written before the hand is known to qualify: BestFiveReference, which
-  // takes the others, saves the same seven first thing.
-  std::array<CardCode, 8> codes{};
   std::array<std::uint64_t, 8> slotCounts{};
   std::uint64_t sum = 0;
   std::uint64_t cardsOr = 0;
@@ -294,8 +305,6 @@ Hand::PackedSlots Hand::FastBestFive() {
 #pragma GCC unroll 7
   for (std::size_t k = 0; k < 7; ++k) {
     const CardCode code = HandCards[k];
-    codes[k] = code;
-    SavedCards[k] = code;
     codesOr |= static_cast<std::uint16_t>(code);
     const CardBits& bits = kCardBits[static_cast<std::size_t>(code) & 63];
     slotCounts[k] = bits.counts;
@@ -316,6 +325,16 @@ Hand::PackedSlots Hand::FastBestFive() {
   const std::uint64_t m2 = bit1 | bit2;         // twice
   const std::uint64_t m3 = (bit0 & bit1) | bit2;
   const std::uint64_t m4 = bit2;
+
+  // The subsets write kicker entries only when a rank is held twice, and then as many as there
+  // are other distinct ranks, three at most. A trail left by the last search that reaches
+  // further must be settled before the saved cards it comes from are replaced.
+  const int reach = m2 == 0 ? 0 : std::min(3, static_cast<int>(SumOfCounters(m1)) - 1);
+  if (trailPending_ && trailReach_ > reach) SettleKickers();
+  trailPending_ = false;
+#pragma GCC unroll 7
+  for (std::size_t k = 0; k < 7; ++k) SavedCards[k] = HandCards[k];
+
   // A suit counter of 5 or more: its top bit and one of the other two.
   const std::uint64_t suits = sum >> kSuitShift;
   const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
@@ -325,7 +344,7 @@ Hand::PackedSlots Hand::FastBestFive() {
   if (fiveOfASuit != 0) {
     // Seven cards then leave no room for four of a kind or a full house: the flush or the
     // straight flush is the best hand.
-    const int suit = std::countr_zero(fiveOfASuit) / 3;
+    const int suit = LowestBit(fiveOfASuit) / 3;
     const std::uint64_t suitCounter = std::uint64_t{1} << (kSuitShift + 3 * suit);
     std::uint64_t suited = 0;
     for (std::size_t k = 0; k < 7; ++k) {
@@ -362,32 +381,39 @@ Hand::PackedSlots Hand::FastBestFive() {
   // BuildHand of the winner: its five cards in slot order, and for the sort the pattern of
   // their ranks: for each of the five, how many of the five lie below it, as a base-5 digit.
   // Counter r of `below` is the number of the winner's cards of ranks under r.
+  //
+  // Also the number of the winner's ranks for RankHand, the sum over the sorted slots i of
+  // C(rank + i, i + 1). Cards of one rank fill the slots from the number of cards below them
+  // on, in some order, and their terms add up alike in any order: so each card takes the next
+  // of its rank's slots as it comes.
   const std::uint64_t below = (need * kOnePerRank) << 4;
+  std::uint64_t earlier = 0;  // the winner's cards of each rank in the slots before
   std::array<CardCode, 5> cards{};
-  std::array<int, 5> shifts{};  // four times the rank
   std::size_t order = 0;
-#pragma GCC unroll 5
-  for (std::size_t n = 0; n < 5; ++n, keep &= keep - 1) {
-    const auto slot = static_cast<std::size_t>(std::countr_zero(keep)) & 7;
-    cards[n] = codes[slot];
-    shifts[n] = std::countr_zero(slotCounts[slot]);
-    order = order * 5 + ((below >> shifts[n]) & 0xF);
-  }
-
-  // SortHand, and the pattern of the sorted ranks for RankHand.
-  const std::uint16_t from = tables.sortedFrom[order];
-  PackedSlots packed{};
   std::size_t pattern = 0;
 #pragma GCC unroll 5
+  for (std::size_t n = 0; n < 5; ++n, keep &= keep - 1) {
+    const auto slot = static_cast<std::size_t>(LowestBit(keep)) & 7;
+    cards[n] = HandCards[slot];
+    const auto shift = static_cast<unsigned>(LowestBit(slotCounts[slot]));  // four times the rank
+    const std::uint64_t lower = (below >> shift) & 0xF;
+    order = order * 5 + lower;
+    const std::uint64_t sortedSlot = lower + ((earlier >> shift) & 0xF);
+    earlier += slotCounts[slot];
+    pattern += kPatternTerm[sortedSlot * 16 + shift / 4];
+  }
+
+  // SortHand.
+  const std::uint16_t from = tables.sortedFrom[order];
+  PackedSlots packed{};
+#pragma GCC unroll 5
   for (std::size_t i = 0; i < 5; ++i) {
-    const std::size_t n = (from >> (3 * i)) & 7;
-    const CardCode card = cards[n];
+    const CardCode card = cards[(from >> (3 * i)) & 7];
     HandCards[i] = card;
     packed[i / 4] |= std::uint64_t{static_cast<std::uint16_t>(card)} << (16 * (i % 4));
-    pattern += tables.choose[i][static_cast<std::size_t>(shifts[n] / 4) + i];
   }
-  packed[1] |= std::uint64_t{static_cast<std::uint16_t>(codes[5])} << 16;
-  packed[1] |= std::uint64_t{static_cast<std::uint16_t>(codes[6])} << 32;
+  packed[1] |= std::uint64_t{static_cast<std::uint16_t>(HandCards[5])} << 16;
+  packed[1] |= std::uint64_t{static_cast<std::uint16_t>(HandCards[6])} << 32;
   CardCount = 5;
 
   // RankHand.
@@ -405,23 +431,30 @@ Hand::PackedSlots Hand::FastBestFive() {
     Kickers[i] = i < entry.kickersWritten ? entry.kickers[i] : Kickers[i];
   }
 
-  if (m2 != 0) FollowKickerTrail(counts, m1, slotCounts);
+  trailFrom_ = entry.kickerCount;
+  trailReach_ = static_cast<std::uint8_t>(reach);
+  trailPending_ = entry.kickerCount < reach;
   return packed;
 }
 
-// After the winner's own kickers, kicker entry i holds what the latest subset that wrote entry i
-// wrote there. A subset with a group writes its single ranks, lowest first: entries 0 to s - 1
-// for s singles. Called only when some rank is held twice; then the subsets write at most
-// min(3, distinct ranks - 1) entries.
-void Hand::FollowKickerTrail(std::uint64_t rankCounts, std::uint64_t distinctRanks,
-                             const std::array<std::uint64_t, 8>& slotCounts) {
-  const int reach = std::min(3, static_cast<int>(SumOfCounters(distinctRanks)) - 1);
-  int filled = KickerCount;
-  for (std::size_t j = kLeftOut.size(); j-- > 0 && filled < reach;) {
+// After a search the kicker entries from the winner's own count up to the trail's reach hold,
+// each, what the latest of the 21 subsets that wrote the entry wrote there: a subset with a
+// group writes its single ranks, lowest first, entries 0 to s - 1 for s singles. Worked out only
+// when something reads or overwrites them.
+void Hand::SettleKickers() {
+  if (!trailPending_) return;
+  trailPending_ = false;
+  std::array<std::uint64_t, 7> slotCounts{};
+  std::uint64_t rankCounts = 0;
+  for (std::size_t k = 0; k < 7; ++k) {
+    slotCounts[k] = kCardBits[static_cast<std::size_t>(SavedCards[k]) & 63].counts & kRankCounters;
+    rankCounts += slotCounts[k];
+  }
+  int filled = trailFrom_;
+  for (std::size_t j = kLeftOut.size(); j-- > 0 && filled < trailReach_;) {
     const auto& out = kLeftOut[j];
-    const std::uint64_t counts = rankCounts -
-                                 (slotCounts[static_cast<std::size_t>(out[0])] & kRankCounters) -
-                                 (slotCounts[static_cast<std::size_t>(out[1])] & kRankCounters);
+    const std::uint64_t counts = rankCounts - slotCounts[static_cast<std::size_t>(out[0])] -
+                                 slotCounts[static_cast<std::size_t>(out[1])];
     const std::uint64_t bit0 = counts & kOnePerRank;
     const std::uint64_t bit1 = (counts >> 1) & kOnePerRank;
     const std::uint64_t bit2 = (counts >> 2) & kOnePerRank;
@@ -431,7 +464,7 @@ void Hand::FollowKickerTrail(std::uint64_t rankCounts, std::uint64_t distinctRan
     if (written <= filled) continue;
     for (int i = 0; i < filled; ++i) singles &= singles - 1;
     for (int i = filled; i < written; ++i, singles &= singles - 1) {
-      Kickers[static_cast<std::size_t>(i)] = std::countr_zero(singles) / 4;
+      Kickers[static_cast<std::size_t>(i)] = LowestBit(singles) / 4;
     }
     filled = written;
   }

@@ -1,15 +1,24 @@
-// Every seven-card hand of one deck through Hand::BestFive, on all cores: the categories of the
-// best five are counted and compared with the published seven-card table.
-//   build-dir/bench/exhaustive7/exhaustive7 [threads]
+// Every seven-card hand of one deck, on all cores, twice:
+// 1. through Hand::BestFive, timed: the categories of the best five are counted and compared
+//    with the published seven-card table;
+// 2. through both BestFive and BestFiveReference, which must agree on everything a caller can
+//    see: the returned slots, ShowHand, ShowScore to the bit, ShowTextRank, ShowCardCount, no
+//    warning, the saved cards that BuildHand loads, and the kicker entries that a ranking of a
+//    lone pair reads afterwards.
+//   build-dir/bench/exhaustive7/exhaustive7 [threads] [--no-compare]
 // Each combination is placed in the seven slots in a pseudo-random order (fixed per run), so
-// the slot order that decides ties varies. Exits non-zero on any mismatch.
+// the slot order that decides ties varies. Exits non-zero on any mismatch or difference.
 #include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <span>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -83,7 +92,7 @@ void ForEachHand(int a, int b, SplitMix& random, Visit&& visit) {
           }
 }
 
-void Run(unsigned threads) {
+bool CountCategories(unsigned threads) {
   std::vector<std::pair<int, int>> units;
   for (int a = 0; a < 52; ++a)
     for (int b = a + 1; b < 52; ++b) units.emplace_back(a, b);
@@ -145,7 +154,97 @@ void Run(unsigned threads) {
                 static_cast<long long>(total.failures));
   }
   std::printf("%s\n", ok ? "all nine categories equal the published table" : "MISMATCH");
-  std::exit(ok ? EXIT_SUCCESS : EXIT_FAILURE);
+  return ok;
+}
+
+using Slots = std::array<CardCode, 7>;
+
+void Load(Hand& hand, std::span<const CardCode, 7> cards) {
+  hand.NewHand();
+  hand.AddCard(cards[0]);
+  hand.AddCard(cards[1]);
+  hand.WindowHand(cards.subspan(2, 5));
+}
+
+// What a caller sees of a hand, for comparing.
+struct Seen {
+  Slots slots{};
+  std::uint64_t score = 0;
+  std::string words;
+  std::int16_t count = 0;
+  bool operator==(const Seen&) const = default;
+};
+
+Seen Look(const Hand& hand) {
+  return {hand.ShowHand(), std::bit_cast<std::uint64_t>(hand.ShowScore()), hand.ShowTextRank(),
+          hand.ShowCardCount()};
+}
+
+// Searches one hand both ways and probes what the searches left behind; true when all agree.
+bool Agree(Hand& fast, Hand& reference, std::span<const CardCode, 7> cards) {
+  Load(fast, cards);
+  Load(reference, cards);
+  if (fast.BestFive() != reference.BestFiveReference()) return false;
+  if (!(Look(fast) == Look(reference))) return false;
+  fast.BuildHand(6, 5, 4, 3, 2);
+  reference.BuildHand(6, 5, 4, 3, 2);
+  if (!(Look(fast) == Look(reference))) return false;
+  const auto pairOf = static_cast<CardCode>((cards[0] + 13) % 52);
+  for (Hand* hand : {&fast, &reference}) {
+    hand->NewHand();
+    hand->AddCard(cards[0]);
+    hand->AddCard(pairOf);
+    hand->ScoreHand();
+  }
+  return Look(fast) == Look(reference);
+}
+
+bool CompareBothWays(unsigned threads) {
+  std::vector<std::pair<int, int>> units;
+  for (int a = 0; a < 52; ++a)
+    for (int b = a + 1; b < 52; ++b) units.emplace_back(a, b);
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::int64_t> compared{0};
+  std::atomic<std::int64_t> differences{0};
+  std::atomic<std::int64_t> warnings{0};
+  std::mutex printing;
+
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < threads; ++t) {
+    workers.emplace_back([&] {
+      SilentAlert fastAlert;
+      SilentAlert referenceAlert;
+      Hand fast(&fastAlert);
+      Hand reference(&referenceAlert);
+      std::int64_t done = 0;
+      for (std::size_t u; (u = next.fetch_add(1)) < units.size();) {
+        SplitMix random{u * 7919 + 1};
+        ForEachHand(units[u].first, units[u].second, random,
+                    [&](std::span<const CardCode, 7> cards) {
+                      ++done;
+                      if (Agree(fast, reference, cards)) return;
+                      if (differences.fetch_add(1) < 10) {
+                        const std::lock_guard lock(printing);
+                        std::printf("DIFFERENT:");
+                        for (CardCode c : cards) std::printf(" %d", c);
+                        std::printf("\n");
+                      }
+                    });
+      }
+      compared += done;
+      warnings += fastAlert.shown + referenceAlert.shown;
+    });
+  }
+  for (auto& worker : workers) worker.join();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf(
+      "BestFive against BestFiveReference on %lld seven-card hands, %u threads, %.1f s: "
+      "%lld differences, %lld warnings\n",
+      static_cast<long long>(compared.load()), threads, seconds,
+      static_cast<long long>(differences.load()), static_cast<long long>(warnings.load()));
+  return compared.load() == kAllHands && differences.load() == 0 && warnings.load() == 0;
 }
 
 }  // namespace
@@ -153,7 +252,16 @@ void Run(unsigned threads) {
 
 int main(int argc, char** argv) {
   unsigned threads = std::thread::hardware_concurrency();
-  if (argc > 1) threads = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
+  bool compare = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-compare") == 0) {
+      compare = false;
+    } else {
+      threads = static_cast<unsigned>(std::strtoul(argv[i], nullptr, 10));
+    }
+  }
   if (threads == 0) threads = 1;
-  vorpeth::Run(threads);
+  bool ok = vorpeth::CountCategories(threads);
+  if (compare) ok = vorpeth::CompareBothWays(threads) && ok;
+  return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
