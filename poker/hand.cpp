@@ -165,7 +165,7 @@ void Hand::AppendGroup(int rank) {
     throw std::out_of_range(std::string(kScoreHand) + ": rank group " + std::to_string(GroupCount) +
                             " is outside 0 to 7");
   }
-  RankGroups[static_cast<std::size_t>(GroupCount++)] = rank;
+  RankGroups[static_cast<std::size_t>(GroupCount++)] = static_cast<std::int8_t>(rank);
 }
 
 void Hand::AppendKicker(int rank) {
@@ -173,7 +173,7 @@ void Hand::AppendKicker(int rank) {
     throw std::out_of_range(std::string(kScoreHand) + ": kicker " + std::to_string(KickerCount) +
                             " is outside 0 to 7");
   }
-  Kickers[static_cast<std::size_t>(KickerCount++)] = rank;
+  Kickers[static_cast<std::size_t>(KickerCount++)] = static_cast<std::int8_t>(rank);
 }
 
 // Every step whose condition holds overwrites the score and words of the steps before it, so

@@ -122,10 +122,12 @@ class Hand {
   std::array<CardCode, 7> HandCards{-1, -1, -1, -1, -1, -1, -1};
   double Score = 0;
   Words TextRank;
-  std::array<int, 8> RankGroups{};
+  // Rank indexes 0 to 12; BuildTables marks unwritten entries with -1.
+  using RankList = std::array<std::int8_t, 8>;
+  RankList RankGroups{};
   int GroupCount = 0;
   int KickerCount = 0;
-  std::array<int, 8> Kickers{};
+  RankList Kickers{};
   std::int16_t CardCount = 0;
   std::array<CardCode, 7> SavedCards{};
   // Kicker entries trailFrom_ up to trailReach_ still to be worked out from SavedCards.

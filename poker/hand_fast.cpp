@@ -260,7 +260,7 @@ Hand::FiveCardTables Hand::BuildTables() {
               entry.textSize = static_cast<std::uint8_t>(text.size());
               entry.groupCount = static_cast<std::uint8_t>(probe.GroupCount);
               entry.kickerCount = static_cast<std::uint8_t>(probe.KickerCount);
-              const auto written = [&](const std::array<int, 8>& list, std::size_t room) {
+              const auto written = [&](const RankList& list, std::size_t room) {
                 std::size_t n = 0;
                 while (n < list.size() && list[n] != kUnwritten) ++n;
                 for (std::size_t i = n; i < list.size(); ++i) {
@@ -424,11 +424,12 @@ Hand::PackedSlots Hand::FastBestFive() {
   KickerCount = entry.kickerCount;
 #pragma GCC unroll 2
   for (std::size_t i = 0; i < 2; ++i) {
-    RankGroups[i] = i < entry.groupsWritten ? entry.groups[i] : RankGroups[i];
+    RankGroups[i] =
+        i < entry.groupsWritten ? static_cast<std::int8_t>(entry.groups[i]) : RankGroups[i];
   }
 #pragma GCC unroll 3
   for (std::size_t i = 0; i < 3; ++i) {
-    Kickers[i] = i < entry.kickersWritten ? entry.kickers[i] : Kickers[i];
+    Kickers[i] = i < entry.kickersWritten ? static_cast<std::int8_t>(entry.kickers[i]) : Kickers[i];
   }
 
   trailFrom_ = entry.kickerCount;
@@ -464,7 +465,7 @@ void Hand::SettleKickers() {
     if (written <= filled) continue;
     for (int i = 0; i < filled; ++i) singles &= singles - 1;
     for (int i = filled; i < written; ++i, singles &= singles - 1) {
-      Kickers[static_cast<std::size_t>(i)] = LowestBit(singles) / 4;
+      Kickers[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(LowestBit(singles) / 4);
     }
     filled = written;
   }
