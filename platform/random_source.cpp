@@ -12,11 +12,16 @@ class ClockRandom final : public RandomSource {
   ClockRandom() { Reseed(); }
 
   void Reseed() override {
-    // Nanosecond ticks: three reseeds in a row still get three different seeds.
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<std::uint32_t>(ticks),
-                      static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) >> 32)};
-    engine_.seed(seq);
+    // Nanosecond ticks, mixed so that nearby ticks give unrelated seeds: three reseeds in a row
+    // still get three different seeds. A plain 32-bit seed keeps a reseed cheap; seeding through
+    // std::seed_seq cost more than the shuffle itself.
+    auto x = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    engine_.seed(static_cast<std::uint32_t>(x ^ (x >> 32)));
   }
 
   float Next() override {
