@@ -228,6 +228,20 @@ TEST(TrainerDealTest, FirstDealTurnsTheMissingRunningCountIntoTheTableCount) {
   EXPECT_EQ(w.form.RunningCount(), 5);
 }
 
+TEST(TrainerShowCountsTest, SixteenCardsWithANetOfOneLeaveATrueCountOfPointThirteen) {
+  // 2 7 8 is 17 and takes a fourth card, so every hand holds four.
+  Window w(StackedShoe({Two, Seven, Eight, Ten, Two, Seven, Eight, King, Two, Seven, Eight, Queen,
+                        Two, Seven, Eight, Nine}));
+  w.form.cmdDealBoard_Click();
+  EXPECT_EQ(w.form.txtCardsLeft(), "400");
+  EXPECT_EQ(w.form.txtCardsLeftbyDecks(), "7.69");
+  w.form.cmdShowCounts_Click();
+  EXPECT_EQ(Captions(w.form),
+            (std::vector<std::string>{"0", "0", "0", "1", "1", "0.13",
+                                      "Running Count:", "True Count:", "Table Total:", "1",
+                                      "Garvossa Bets:", "1 Unit"}));
+}
+
 TEST(TrainerShowCountsTest, DecimalSeparatorOfTheLocale) {
   Window w(StackedShoe({Ten, Eight, Ace, Ace, King, Queen, Two, Three, Four, Five}), ',');
   w.form.cmdDealBoard_Click();
