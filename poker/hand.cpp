@@ -152,6 +152,10 @@ void Hand::SortHand() {
 }
 
 void Hand::Words::Append(std::string_view part) {
+  if (shared_ != nullptr) {
+    std::copy(shared_, shared_ + size_, chars_.begin());
+    shared_ = nullptr;
+  }
   if (part.size() > kCapacity - size_) {
     throw std::length_error("Hand: a description longer than " + std::to_string(kCapacity) +
                             " characters");

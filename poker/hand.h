@@ -79,17 +79,23 @@ class Hand {
   class Words {
    public:
     static constexpr std::size_t kCapacity = 32;
-    void Clear() { size_ = 0; }
+    void Clear() {
+      shared_ = nullptr;
+      size_ = 0;
+    }
     // Throws std::length_error past kCapacity characters.
     void Append(std::string_view part);
-    std::string_view View() const { return {chars_.data(), size_}; }
-    void Assign(const std::array<char, kCapacity>& chars, std::uint8_t size) {
-      chars_ = chars;
+    std::string_view View() const { return {shared_ != nullptr ? shared_ : chars_.data(), size_}; }
+    // Shows `size` characters of a text that outlives every hand, without copying them; the
+    // next Append copies them in first.
+    void Share(const char* text, std::uint8_t size) {
+      shared_ = text;
       size_ = size;
     }
 
    private:
     std::array<char, kCapacity> chars_{};
+    const char* shared_ = nullptr;
     std::uint8_t size_ = 0;
   };
 

@@ -40,14 +40,14 @@ struct Hand::FiveCardTables {
   // groups and the first three kickers (BuildTables checks that).
   struct Ranked {
     double score = 0;
+    // Rank groups 0 and 1 in bytes 0 and 1, kickers 0 to 2 in bytes 2 to 4; `written` holds
+    // 0xFF in the bytes of the entries the ranking wrote, 0 elsewhere.
+    std::uint64_t lists = 0;
+    std::uint64_t written = 0;
     std::uint16_t text = 0;
     std::uint8_t textSize = 0;
     std::uint8_t groupCount = 0;
     std::uint8_t kickerCount = 0;
-    std::uint8_t groupsWritten = 0;
-    std::uint8_t kickersWritten = 0;
-    std::array<std::uint8_t, 2> groups{};
-    std::array<std::uint8_t, 3> kickers{};
   };
 
   // Five ranks r0 <= ... <= r4 are numbered by the sum of C(r_k + k, k + 1): the multisets of
@@ -74,25 +74,30 @@ constexpr std::uint64_t kOnePerRank = 0x1111111111111ULL;
 constexpr std::uint64_t kRankCounters = (std::uint64_t{1} << 52) - 1;
 constexpr int kSuitShift = 52;
 
-struct CardBits {
-  std::uint64_t counts = 0;  // as above
-  std::uint64_t card = 0;    // the code's own bit
-};
-
-constexpr std::array<CardBits, 64> MakeCardBits() {
-  std::array<CardBits, 64> bits{};
-  for (int code = 0; code < 64; ++code) {
-    auto& entry = bits[static_cast<std::size_t>(code)];
-    entry.card = std::uint64_t{1} << code;
-    if (code < kCardsPerDeck) {
-      entry.counts = (std::uint64_t{1} << (4 * (code % kRanks))) |
-                     (std::uint64_t{1} << (kSuitShift + 3 * (code / kRanks)));
-    }
+constexpr std::array<std::uint64_t, 64> MakeCardCounts() {
+  std::array<std::uint64_t, 64> counts{};
+  for (int code = 0; code < kCardsPerDeck; ++code) {
+    counts[static_cast<std::size_t>(code)] =
+        (std::uint64_t{1} << (4 * (code % kRanks))) |
+        (std::uint64_t{1} << (kSuitShift + 3 * (code / kRanks)));
   }
+  return counts;
+}
+
+constexpr std::array<std::uint64_t, 64> MakeCardBits() {
+  std::array<std::uint64_t, 64> bits{};
+  for (int code = 0; code < 64; ++code)
+    bits[static_cast<std::size_t>(code)] = std::uint64_t{1} << code;
   return bits;
 }
 
-constexpr std::array<CardBits, 64> kCardBits = MakeCardBits();
+// In two tables of words rather than one of pairs, so that a code indexes both directly.
+constexpr std::array<std::uint64_t, 64> kCardCounts = MakeCardCounts();
+constexpr std::array<std::uint64_t, 64> kCardBit = MakeCardBits();  // the code's own bit
+
+// The rank lists are moved as words of eight entries, entry i in byte i.
+static_assert(std::endian::native == std::endian::little);
+static_assert(sizeof(std::array<std::int8_t, 8>) == sizeof(std::uint64_t));
 
 constexpr std::uint64_t Choose(std::uint64_t n, std::uint64_t k) {
   std::uint64_t c = n < k ? 0 : 1;
@@ -100,18 +105,19 @@ constexpr std::uint64_t Choose(std::uint64_t n, std::uint64_t k) {
   return c;
 }
 
-// The term of a rank in sorted slot i, C(rank + i, i + 1), at i * 16 + rank.
-constexpr std::array<std::uint16_t, 5 * 16> MakePatternTerms() {
-  std::array<std::uint16_t, 5 * 16> terms{};
+// The term of a rank in sorted slot i, C(rank + i, i + 1), at i * 64 + 4 * rank: the index is
+// the slot above the bit of the rank's counter.
+constexpr std::array<std::uint16_t, 5 * 64> MakePatternTerms() {
+  std::array<std::uint16_t, 5 * 64> terms{};
   for (std::size_t i = 0; i < 5; ++i) {
     for (std::size_t rank = 0; rank < kRanks; ++rank) {
-      terms[i * 16 + rank] = static_cast<std::uint16_t>(Choose(rank + i, i + 1));
+      terms[i * 64 + 4 * rank] = static_cast<std::uint16_t>(Choose(rank + i, i + 1));
     }
   }
   return terms;
 }
 
-constexpr std::array<std::uint16_t, 5 * 16> kPatternTerm = MakePatternTerms();
+constexpr std::array<std::uint16_t, 5 * 64> kPatternTerm = MakePatternTerms();
 
 // The lowest and the highest set bit of a word that is not 0. std::countr_zero and
 // std::countl_zero also answer for 0, which costs a test on every call without BMI.
@@ -187,7 +193,8 @@ class NoAlert final : public Alert {
 
 }  // namespace
 
-const Hand::FiveCardTables& Hand::Tables() {
+// Inlined: FastBestFive then pays for the guard test alone, not for a call.
+[[gnu::always_inline]] inline const Hand::FiveCardTables& Hand::Tables() {
   static const FiveCardTables tables = BuildTables();
   return tables;
 }
@@ -232,7 +239,7 @@ Hand::FiveCardTables Hand::BuildTables() {
             std::size_t pattern = 0;
             std::array<int, kRanks> tally{};
             for (std::size_t k = 0; k < 5; ++k) {
-              pattern += kPatternTerm[k * 16 + static_cast<std::size_t>(r[k])];
+              pattern += kPatternTerm[k * 64 + 4 * static_cast<std::size_t>(r[k])];
               ++tally[static_cast<std::size_t>(r[k])];
             }
             const int most = *std::max_element(tally.begin(), tally.end());
@@ -269,14 +276,14 @@ Hand::FiveCardTables Hand::BuildTables() {
                 if (n > room) fail("more entries written than the table holds");
                 return n;
               };
-              entry.groupsWritten = static_cast<std::uint8_t>(written(probe.RankGroups, 2));
-              entry.kickersWritten = static_cast<std::uint8_t>(written(probe.Kickers, 3));
-              for (std::size_t i = 0; i < entry.groupsWritten; ++i) {
-                entry.groups[i] = static_cast<std::uint8_t>(probe.RankGroups[i]);
-              }
-              for (std::size_t i = 0; i < entry.kickersWritten; ++i) {
-                entry.kickers[i] = static_cast<std::uint8_t>(probe.Kickers[i]);
-              }
+              const std::size_t groupsWritten = written(probe.RankGroups, 2);
+              const std::size_t kickersWritten = written(probe.Kickers, 3);
+              const auto put = [&](std::size_t byte, std::int8_t rank) {
+                entry.lists |= std::uint64_t{static_cast<std::uint8_t>(rank)} << (8 * byte);
+                entry.written |= std::uint64_t{0xFF} << (8 * byte);
+              };
+              for (std::size_t i = 0; i < groupsWritten; ++i) put(i, probe.RankGroups[i]);
+              for (std::size_t i = 0; i < kickersWritten; ++i) put(2 + i, probe.Kickers[i]);
 
               // Five distinct cards: at most four of a rank, and one suit only for five ranks.
               if (most > 4 || (oneSuit != 0 && most > 1)) continue;
@@ -285,8 +292,8 @@ Hand::FiveCardTables Hand::BuildTables() {
                 if (tally[static_cast<std::size_t>(rank)] == 1) singles.push_back(rank);
               }
               if (most < 2) singles.clear();
-              if (singles.size() != entry.kickersWritten ||
-                  !std::equal(singles.begin(), singles.end(), entry.kickers.begin())) {
+              if (singles.size() != kickersWritten ||
+                  !std::equal(singles.begin(), singles.end(), probe.Kickers.begin())) {
                 fail("kickers other than the single ranks");
               }
             }
@@ -306,11 +313,13 @@ Hand::PackedSlots Hand::FastBestFive() {
   for (std::size_t k = 0; k < 7; ++k) {
     const CardCode code = HandCards[k];
     codesOr |= static_cast<std::uint16_t>(code);
-    const CardBits& bits = kCardBits[static_cast<std::size_t>(code) & 63];
-    slotCounts[k] = bits.counts;
-    sum += bits.counts;
-    cardsOr |= bits.card;
-    cardsSum += bits.card;
+    const auto index = static_cast<std::size_t>(code) & 63;
+    const std::uint64_t counts = kCardCounts[index];
+    const std::uint64_t card = kCardBit[index];
+    slotCounts[k] = counts;
+    sum += counts;
+    cardsOr |= card;
+    cardsSum += card;
   }
   // Codes 0 to 51, and distinct: adding their bits then carries nowhere.
   const bool inDeck = (codesOr & ~63u) == 0 && (cardsOr >> kCardsPerDeck) == 0;
@@ -362,8 +371,8 @@ Hand::PackedSlots Hand::FastBestFive() {
     if ((counts & (0xF * needed)) == need) {
       // Every card of each rank the winner takes: the slots of those ranks.
 #pragma GCC unroll 7
-      for (std::size_t k = 0; k < 7; ++k) {
-        keep |= static_cast<unsigned>((slotCounts[k] & needed) != 0) << k;
+      for (std::size_t k = 7; k-- > 0;) {
+        keep = 2 * keep + static_cast<unsigned>((slotCounts[k] & needed) != 0);
       }
     } else {
       // Of a rank with cards to spare the lowest slots go: slot k stays when as many cards of
@@ -385,9 +394,11 @@ Hand::PackedSlots Hand::FastBestFive() {
   // Also the number of the winner's ranks for RankHand, the sum over the sorted slots i of
   // C(rank + i, i + 1). Cards of one rank fill the slots from the number of cards below them
   // on, in some order, and their terms add up alike in any order: so each card takes the next
-  // of its rank's slots as it comes.
+  // of its rank's slots as it comes: counter r of `next` is the number of cards below r plus
+  // the cards of rank r already placed. No counter of either word goes past 5, so none carries
+  // into the next; the bits above the rank counters are never read.
   const std::uint64_t below = (need * kOnePerRank) << 4;
-  std::uint64_t earlier = 0;  // the winner's cards of each rank in the slots before
+  std::uint64_t next = below;
   std::array<CardCode, 5> cards{};
   std::size_t order = 0;
   std::size_t pattern = 0;
@@ -396,11 +407,10 @@ Hand::PackedSlots Hand::FastBestFive() {
     const auto slot = static_cast<std::size_t>(LowestBit(keep)) & 7;
     cards[n] = HandCards[slot];
     const auto shift = static_cast<unsigned>(LowestBit(slotCounts[slot]));  // four times the rank
-    const std::uint64_t lower = (below >> shift) & 0xF;
-    order = order * 5 + lower;
-    const std::uint64_t sortedSlot = lower + ((earlier >> shift) & 0xF);
-    earlier += slotCounts[slot];
-    pattern += kPatternTerm[sortedSlot * 16 + shift / 4];
+    order = order * 5 + ((below >> shift) & 0xF);
+    const std::uint64_t sortedSlot = (next >> shift) & 0xF;
+    next += slotCounts[slot];
+    pattern += kPatternTerm[sortedSlot * 64 + shift];
   }
 
   // SortHand.
@@ -419,18 +429,17 @@ Hand::PackedSlots Hand::FastBestFive() {
   // RankHand.
   const FiveCardTables::Ranked& entry = tables.ranked[2 * pattern + (fiveOfASuit != 0 ? 1 : 0)];
   Score = entry.score;
-  TextRank.Assign(tables.texts[entry.text], entry.textSize);
+  TextRank.Share(tables.texts[entry.text].data(), entry.textSize);
   GroupCount = entry.groupCount;
   KickerCount = entry.kickerCount;
-#pragma GCC unroll 2
-  for (std::size_t i = 0; i < 2; ++i) {
-    RankGroups[i] =
-        i < entry.groupsWritten ? static_cast<std::int8_t>(entry.groups[i]) : RankGroups[i];
-  }
-#pragma GCC unroll 3
-  for (std::size_t i = 0; i < 3; ++i) {
-    Kickers[i] = i < entry.kickersWritten ? static_cast<std::int8_t>(entry.kickers[i]) : Kickers[i];
-  }
+  std::uint64_t groups = 0;
+  std::uint64_t kickers = 0;
+  std::memcpy(&groups, RankGroups.data(), sizeof groups);
+  std::memcpy(&kickers, Kickers.data(), sizeof kickers);
+  groups = (groups & ~(entry.written & 0xFFFF)) | (entry.lists & 0xFFFF);
+  kickers = (kickers & ~(entry.written >> 16)) | (entry.lists >> 16);
+  std::memcpy(RankGroups.data(), &groups, sizeof groups);
+  std::memcpy(Kickers.data(), &kickers, sizeof kickers);
 
   trailFrom_ = entry.kickerCount;
   trailReach_ = static_cast<std::uint8_t>(reach);
@@ -448,7 +457,7 @@ void Hand::SettleKickers() {
   std::array<std::uint64_t, 7> slotCounts{};
   std::uint64_t rankCounts = 0;
   for (std::size_t k = 0; k < 7; ++k) {
-    slotCounts[k] = kCardBits[static_cast<std::size_t>(SavedCards[k]) & 63].counts & kRankCounters;
+    slotCounts[k] = kCardCounts[static_cast<std::size_t>(SavedCards[k]) & 63] & kRankCounters;
     rankCounts += slotCounts[k];
   }
   int filled = trailFrom_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <numeric>
 #include <random>
@@ -70,8 +71,11 @@ void Load(Hand& hand, const std::array<CardCode, 7>& cards) {
   hand.WindowHand(std::span(cards).subspan(2, 5));
 }
 
-// BestFive alone: a batch of hands is loaded with the clock stopped, then each is searched.
-// items_per_second are hands/s; per_hand is the time of one BestFive.
+// BestFive alone: a batch of hands is loaded untimed, then each is searched, and the batch is
+// timed on the steady clock (manual time). PauseTiming would read the process CPU clock at
+// every batch, which on a virtual machine is a system call of about a microsecond, several
+// nanoseconds a hand. The time column is per batch; per_hand_ns and hands_per_second count the
+// searches alone.
 template <std::array<CardCode, 7> (Hand::*Search)()>
 void BestFiveOfSeven(benchmark::State& state) {
   constexpr std::size_t kBatch = 256;
@@ -81,19 +85,22 @@ void BestFiveOfSeven(benchmark::State& state) {
   batch.reserve(kBatch);
   for (std::size_t b = 0; b < kBatch; ++b) batch.emplace_back(&alert);
   std::size_t next = 0;
+  double seconds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     for (Hand& hand : batch) Load(hand, hands[next++ & (kHands - 1)]);
-    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     for (Hand& hand : batch) benchmark::DoNotOptimize((hand.*Search)());
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(elapsed.count());
+    seconds += elapsed.count();
   }
   const auto searched = static_cast<double>(state.iterations() * kBatch);
   state.SetItemsProcessed(static_cast<std::int64_t>(searched));
-  state.counters["per_hand"] =
-      benchmark::Counter(searched, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_hand_ns"] = seconds * 1e9 / searched;
+  state.counters["hands_per_second"] = searched / seconds;
 }
-BENCHMARK(BestFiveOfSeven<&Hand::BestFive>)->Name("BM_BestFive");
-BENCHMARK(BestFiveOfSeven<&Hand::BestFiveReference>)->Name("BM_BestFiveReference");
+BENCHMARK(BestFiveOfSeven<&Hand::BestFive>)->Name("BM_BestFive")->UseManualTime();
+BENCHMARK(BestFiveOfSeven<&Hand::BestFiveReference>)->Name("BM_BestFiveReference")->UseManualTime();
 
 // The whole seven-card round on one hand: two AddCard, WindowHand, BestFive.
 void BM_BestFiveRound(benchmark::State& state) {
