@@ -94,9 +94,9 @@ class Hand {
     }
 
    private:
-    std::array<char, kCapacity> chars_{};
     const char* shared_ = nullptr;
     std::uint8_t size_ = 0;
+    std::array<char, kCapacity> chars_{};
   };
 
   void SortHand();
@@ -122,24 +122,25 @@ class Hand {
   // Writes the kicker entries that FastBestFive left pending.
   void SettleKickers();
 
-  std::unique_ptr<Alert> defaultWarnings_;
-  Alert* warnings_;
-
+  // What BestFive reads and writes comes first, in as few cache lines as it can.
   std::array<CardCode, 7> HandCards{-1, -1, -1, -1, -1, -1, -1};
-  double Score = 0;
-  Words TextRank;
-  // Rank indexes 0 to 12; BuildTables marks unwritten entries with -1.
-  using RankList = std::array<std::int8_t, 8>;
-  RankList RankGroups{};
-  int GroupCount = 0;
-  int KickerCount = 0;
-  RankList Kickers{};
   std::int16_t CardCount = 0;
   std::array<CardCode, 7> SavedCards{};
   // Kicker entries trailFrom_ up to trailReach_ still to be worked out from SavedCards.
   bool trailPending_ = false;
   std::uint8_t trailFrom_ = 0;
   std::uint8_t trailReach_ = 0;
+  int GroupCount = 0;
+  int KickerCount = 0;
+  double Score = 0;
+  // Rank indexes 0 to 12; BuildTables marks unwritten entries with -1.
+  using RankList = std::array<std::int8_t, 8>;
+  RankList RankGroups{};
+  RankList Kickers{};
+  Words TextRank;
+
+  std::unique_ptr<Alert> defaultWarnings_;
+  Alert* warnings_;
 };
 
 }  // namespace vorpeth
