@@ -232,6 +232,19 @@ TEST(FastBestFiveTest, FallsBackForEveryOtherHand) {
   twins.Search("four cards and three left from before");
 }
 
+// The fast search shows words that it does not copy: a ranking that then fails must leave them
+// as they are, and the next one must replace them whole.
+TEST(FastBestFiveTest, WordsOfASearchOutlastAFailedRanking) {
+  Twins twins;
+  for (const Slots& cards : {Slots{0, 13, 26, 5, 18, 31, 44}, Slots{12, 11, 10, 9, 8, 20, 33}}) {
+    twins.Load(cards);
+    twins.Search(Describe(cards));
+    ASSERT_NE(twins.fast().ShowTextRank(), "");
+    twins.ProbeKickers(-1, 3, "a held -1 after " + Describe(cards));
+    twins.ProbeKickers(3, 16, "a pair after that");
+  }
+}
+
 // A run of searches on one pair of hands, with nothing reloaded in between some of them, so that
 // what one search leaves behind meets the next.
 TEST(FastBestFiveTest, AgreesAcrossARunOfSearches) {
