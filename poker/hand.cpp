@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,7 +46,10 @@ std::string_view Word(int rank) { return kRankWords[static_cast<std::size_t>(ran
 }  // namespace
 
 Hand::Hand(Alert* warnings)
-    : defaultWarnings_(warnings == nullptr ? MakeConsoleAlert() : nullptr),
+    // Without an alert of its own a hand writes its warning to stderr and goes on, even at a
+    // terminal: a simulation must not stop for it.
+    : defaultWarnings_(warnings == nullptr ? MakeConsoleAlert(std::cerr, /*waitForEnter=*/false)
+                                           : nullptr),
       warnings_(warnings == nullptr ? defaultWarnings_.get() : warnings) {}
 
 void Hand::AddCard(CardCode iCard) {

@@ -347,6 +347,17 @@ TEST(BestFiveTest, ASecondCallWarnsAndSearchesTheSlotsAsTheyStand) {
   EXPECT_EQ(hand.ShowCardCount(), 5);
 }
 
+TEST(BestFiveTest, WithoutAnAlertTheWarningGoesToStandardError) {
+  Hand hand;
+  for (CardCode code : Cards("Ah Kh Qs Js Ts 2c 7d")) hand.AddCard(code);
+  hand.NewHand();  // the slots keep their cards, but the count says none
+  for (CardCode code : Cards("Ah Kh Qs Js Ts")) hand.AddCard(code);
+  ::testing::internal::CaptureStderr();
+  hand.BestFive();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Vorpeth: Not 7 Cards\n");
+  EXPECT_EQ(hand.ShowTextRank(), "Ace high Straight") << "the search went on";
+}
+
 TEST(BestFiveTest, AnEmptySlotWarnsThenFailsAtTheFirstSubsetHoldingIt) {
   FakeAlert alert;
   Hand hand(&alert);
