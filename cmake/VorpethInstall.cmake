@@ -50,7 +50,7 @@ if(_vorpeth_installed)
     DESTINATION ${_vorpeth_package_dir} COMPONENT toolkit)
 
   # Installs this build into a scratch prefix and builds and runs a small program against it.
-  if(VORPETH_BUILD_TESTS AND TARGET vorpeth_poker)
+  if(BUILD_TESTING AND TARGET vorpeth_poker)
     set(_vorpeth_consumer_flags "")
     if(VORPETH_SANITIZE)
       set(_vorpeth_consumer_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")

@@ -1,8 +1,12 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# Warnings that our own code must pass cleanly.
+# Warnings that our own code must pass cleanly. The project's scripts and CI turn on
+# VORPETH_WERROR; a release build leaves it off, so a newer compiler's new warning does not stop it.
 function(vorpeth_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(VORPETH_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # vorpeth_library(NAME <folder-name> SOURCES ... [DEPS ...] [QT])
@@ -29,7 +33,7 @@ endfunction()
 # vorpeth_test(<name> SOURCES ... [DEPS ...] [ENV ...] [QT])
 # One GoogleTest executable registered with ctest. QT tests run on the offscreen platform.
 function(vorpeth_test name)
-  if(NOT VORPETH_BUILD_TESTS)
+  if(NOT BUILD_TESTING)
     return()
   endif()
   cmake_parse_arguments(ARG "QT" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
