@@ -7,15 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vorpeth {
+#include "platform/twips.h"
 
-struct TwipsRect {
-  int Left;
-  int Top;
-  int Width;
-  int Height;
-  bool operator==(const TwipsRect&) const = default;
-};
+namespace vorpeth {
 
 // A straight line from (X1, Y1) to (X2, Y2) in twips, WidthPixels wide, in colour 0xRRGGBB.
 struct TwipsLine {

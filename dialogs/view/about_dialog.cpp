@@ -1,6 +1,5 @@
 #include "dialogs/view/about_dialog.h"
 
-#include <QCloseEvent>
 #include <QColor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,9 +8,10 @@
 #include <QScreen>
 #include <stdexcept>
 
+#include "dialogs/dialog_layout.h"
 #include "dialogs/frm_about.h"
-#include "dialogs/view/dialog_pixels.h"
-#include "dialogs/view/options_dialog.h"
+#include "qtsupport/pixels.h"
+#include "qtsupport/to_qstring.h"
 #include "resources/resource_paths.h"
 
 namespace vorpeth::view {
@@ -19,10 +19,6 @@ namespace vorpeth::view {
 namespace al = about_layout;
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* MakeLabel(QWidget* parent, const TwipsRect& place, std::string_view text, bool wrap) {
   auto* label = new QLabel(ToQString(text), parent);
@@ -50,10 +46,8 @@ QWidget* MakeLine(QWidget* parent, const TwipsLine& line) {
 
 QPixmap AboutIcon() { return QPixmap(QString::fromLatin1(kAboutIconPath)); }
 
-AboutDialog::AboutDialog(frmAbout& form) : QDialog(nullptr), form_(form) {
-  setWindowFlags(DialogWindowFlags());
-  setFont(DialogFont());
-  setModal(false);
+AboutDialog::AboutDialog(frmAbout& form)
+    : FormDialog(form, &frmAbout::cmdOK_Click), form_(form) {
   setFixedSize(PixelsFromTwips(al::kForm.Width), PixelsFromTwips(al::kForm.Height));
 
   picIcon_ = new QLabel(this);
@@ -78,17 +72,9 @@ AboutDialog::AboutDialog(frmAbout& form) : QDialog(nullptr), form_(form) {
   connect(cmdOK_, &QPushButton::clicked, this, [this] { form_.cmdOK_Click(); });
   connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { form_.cmdSysInfo_Click(); });
 
-  form_.SetUnloadListener([this] { OnUnload(); });
   form_.Form_Load();
   ShowForm();
   cmdOK_->setFocus();
-}
-
-AboutDialog::~AboutDialog() {
-  if (!unloaded_) {
-    form_.SetUnloadListener(nullptr);
-    form_.Form_Unload();
-  }
 }
 
 QWidget* AboutDialog::Line1(int index) const {
@@ -99,28 +85,11 @@ QWidget* AboutDialog::Line1(int index) const {
 }
 
 void AboutDialog::ShowForm() {
-  setWindowTitle(QString::fromStdString(form_.Caption()));
+  setWindowTitle(ToQString(form_.Caption()));
   const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
-  move(origin + QPoint(PixelsFromTwips(form_.Left()), PixelsFromTwips(form_.Top())));
-  lblTitle_->setText(QString::fromStdString(form_.lblTitle()));
-  lblVersion_->setText(QString::fromStdString(form_.lblVersion()));
-}
-
-void AboutDialog::reject() {
-  if (!unloaded_) form_.cmdOK_Click();
-}
-
-void AboutDialog::closeEvent(QCloseEvent* event) {
-  event->accept();
-  if (!unloaded_) form_.Form_Unload();
-}
-
-void AboutDialog::OnUnload() {
-  unloaded_ = true;
-  form_.SetUnloadListener(nullptr);
-  hide();
-  emit unloaded();
-  deleteLater();
+  move(origin + PixelPoint(form_.Left(), form_.Top()));
+  lblTitle_->setText(ToQString(form_.lblTitle()));
+  lblVersion_->setText(ToQString(form_.lblVersion()));
 }
 
 }  // namespace vorpeth::view

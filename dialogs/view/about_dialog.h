@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
-#include <QSize>
+
+#include "qtsupport/form_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -15,14 +15,12 @@ namespace vorpeth::view {
 
 // The About box on screen: modeless, without an owner. It builds the widgets from the layout
 // table, runs the form's Form_Load, shows the form's texts and forwards the buttons to the
-// form's handlers. When the form unloads itself the box hides, tells `unloaded` and deletes
-// itself later.
-class AboutDialog : public QDialog {
+// form's handlers. Esc presses OK.
+class AboutDialog : public FormDialog {
   Q_OBJECT
 
  public:
   explicit AboutDialog(frmAbout& form);
-  ~AboutDialog() override;
 
   QLabel* picIcon() const { return picIcon_; }
   QLabel* lblTitle() const { return lblTitle_; }
@@ -33,21 +31,10 @@ class AboutDialog : public QDialog {
   QPushButton* cmdOK() const { return cmdOK_; }
   QPushButton* cmdSysInfo() const { return cmdSysInfo_; }
 
- signals:
-  void unloaded();
-
- public slots:
-  void reject() override;  // Esc presses OK
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void ShowForm();
-  void OnUnload();
 
   frmAbout& form_;
-  bool unloaded_ = false;
 
   QLabel* picIcon_ = nullptr;
   QLabel* lblTitle_ = nullptr;

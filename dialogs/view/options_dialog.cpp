@@ -1,7 +1,6 @@
 #include "dialogs/view/options_dialog.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,17 +15,14 @@
 #include <stdexcept>
 
 #include "dialogs/frm_options.h"
-#include "dialogs/view/dialog_pixels.h"
+#include "qtsupport/pixels.h"
+#include "qtsupport/to_qstring.h"
 
 namespace vorpeth::view {
 
 namespace ol = options_layout;
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A user's click moves a check box from cleared to ticked to grayed and back to cleared.
 class TriStateCheckBox final : public QCheckBox {
@@ -106,22 +102,8 @@ int ShiftStateOf(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
-Qt::WindowFlags DialogWindowFlags() {
-  return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-         Qt::MSWindowsFixedSizeDialogHint;
-}
-
-QFont DialogFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  font.setPointSize(8);
-  return font;
-}
-
-OptionsDialog::OptionsDialog(frmOptions& form, QSize screen) : QDialog(nullptr), form_(form) {
-  setWindowFlags(DialogWindowFlags());
-  setFont(DialogFont());
-  setModal(false);
+OptionsDialog::OptionsDialog(frmOptions& form, QSize screen)
+    : FormDialog(form, &frmOptions::cmdCancel_Click), form_(form) {
   setFixedSize(PixelsFromTwips(ol::kForm.Width), PixelsFromTwips(ol::kForm.Height));
 
   if (!screen.isValid()) {
@@ -188,16 +170,8 @@ OptionsDialog::OptionsDialog(frmOptions& form, QSize screen) : QDialog(nullptr),
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
-  form_.SetUnloadListener([this] { OnUnload(); });
-  form_.Form_Load(screen.width() * 15, screen.height() * 15);
+  form_.Form_Load(TwipsFromPixels(screen.width()), TwipsFromPixels(screen.height()));
   ShowForm();
-}
-
-OptionsDialog::~OptionsDialog() {
-  if (!unloaded_) {
-    form_.SetUnloadListener(nullptr);
-    form_.Form_Unload();
-  }
 }
 
 QWidget* OptionsDialog::picOptions(int index) const {
@@ -215,11 +189,10 @@ QGroupBox* OptionsDialog::fraSample(int index) const {
 }
 
 void OptionsDialog::ShowForm() {
-  if (unloaded_) return;
+  if (Unloaded()) return;
   showing_ = true;
-  setWindowTitle(QString::fromStdString(form_.Caption()));
-  const QPoint place =
-      screenOrigin_ + QPoint(PixelsFromTwips(form_.Left()), PixelsFromTwips(form_.Top()));
+  setWindowTitle(ToQString(form_.Caption()));
+  const QPoint place = screenOrigin_ + PixelPoint(form_.Left(), form_.Top());
   if (place != placed_ || !testAttribute(Qt::WA_Moved)) {
     move(place);
     placed_ = place;
@@ -235,8 +208,8 @@ void OptionsDialog::ShowForm() {
     tbsOptions_->addTab(new QWidget, QString());
   }
   for (int i = 0; i < tbsOptions_->count(); ++i) {
-    tbsOptions_->setTabText(i, QString::fromStdString(tabs[i].Caption));
-    tbsOptions_->setTabToolTip(i, QString::fromStdString(tabs[i].ToolTipText));
+    tbsOptions_->setTabText(i, ToQString(tabs[i].Caption));
+    tbsOptions_->setTabToolTip(i, ToQString(tabs[i].ToolTipText));
   }
   tbsOptions_->setCurrentIndex(form_.SelectedTab() - 1);
 
@@ -254,15 +227,15 @@ void OptionsDialog::ShowForm() {
   }
   if (!sameItems) {
     cmbNumberDecks_->clear();
-    for (const auto& item : items) cmbNumberDecks_->addItem(QString::fromStdString(item));
+    for (const auto& item : items) cmbNumberDecks_->addItem(ToQString(item));
   }
-  const QString text = QString::fromStdString(form_.cmbNumberDecksText());
+  const QString text = ToQString(form_.cmbNumberDecksText());
   if (cmbNumberDecks_->currentText() != text) cmbNumberDecks_->setEditText(text);
   showing_ = false;
 }
 
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && !unloaded_) {
+  if (event->type() == QEvent::KeyPress && !Unloaded()) {
     // A key event reaches the focus widget first and may then travel up to its parents; the
     // form sees it once, on arrival.
     QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
@@ -277,23 +250,6 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void OptionsDialog::reject() {
-  if (!unloaded_) form_.cmdCancel_Click();
-}
-
-void OptionsDialog::closeEvent(QCloseEvent* event) {
-  event->accept();
-  if (!unloaded_) form_.Form_Unload();
-}
-
-void OptionsDialog::OnUnload() {
-  unloaded_ = true;
-  form_.SetUnloadListener(nullptr);
-  hide();
-  emit unloaded();
-  deleteLater();
 }
 
 }  // namespace vorpeth::view

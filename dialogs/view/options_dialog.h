@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
-#include <QFont>
 #include <QSize>
 #include <array>
+
+#include "qtsupport/form_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,15 +20,13 @@ namespace vorpeth::view {
 
 // The Options dialog on screen: modeless, without an owner. It builds the widgets from the
 // layout table, runs the form's Form_Load, copies the form into the widgets after every event
-// and forwards keys, clicks and input to the form's handlers. When the form unloads itself the
-// dialog hides, tells `unloaded` and deletes itself later.
-class OptionsDialog : public QDialog {
+// and forwards keys, clicks and input to the form's handlers. Esc presses Cancel.
+class OptionsDialog : public FormDialog {
   Q_OBJECT
 
  public:
   // `screen` is the size, in pixels, of the screen to centre on (the primary screen if empty).
   explicit OptionsDialog(frmOptions& form, QSize screen = {});
-  ~OptionsDialog() override;
 
   QTabWidget* tbsOptions() const { return tbsOptions_; }
   QWidget* picOptions(int index) const;   // 0 to 3
@@ -41,22 +39,13 @@ class OptionsDialog : public QDialog {
   QPushButton* cmdCancel() const { return cmdCancel_; }
   QPushButton* cmdApply() const { return cmdApply_; }
 
- signals:
-  void unloaded();
-
- public slots:
-  void reject() override;  // Esc presses Cancel
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ShowForm();
-  void OnUnload();
 
   frmOptions& form_;
-  bool unloaded_ = false;
   bool showing_ = false;
   QPoint screenOrigin_;
   QPoint placed_;  // where the form last put the dialog; the user may move it from there
@@ -76,13 +65,5 @@ class OptionsDialog : public QDialog {
 // The key code and shift state that Form_KeyDown handlers take, for a Qt key event.
 int KeyCodeOf(int qtKey);
 int ShiftStateOf(Qt::KeyboardModifiers modifiers);
-
-// The window flags of both dialogs: a fixed border, a title and a close button, no minimise or
-// maximise button, and a tool window so that it stays out of the taskbar.
-Qt::WindowFlags DialogWindowFlags();
-
-// The font of both dialogs: 8-point Arial (Liberation Sans, which has its metrics, where Arial is
-// missing). The layout's places are made for a font of that size.
-QFont DialogFont();
 
 }  // namespace vorpeth::view

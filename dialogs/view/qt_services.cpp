@@ -7,15 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "qtsupport/to_qstring.h"
+
 namespace vorpeth::view {
-
-namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void QtAlert::Show(std::string_view title, std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok);

@@ -17,26 +17,22 @@
 
 #include "shoe/card_code.h"
 #include "trainer/frm_bj_main.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/pixels.h"
+#include "qtsupport/to_qstring.h"
+#include "trainer/trainer_layout.h"
 #include "trainer/view/frm_card_source.h"
-#include "trainer/view/trainer_layout.h"
 
 namespace vorpeth::view {
 namespace {
 
+namespace layout = trainer_layout;
+
 constexpr int kNoPictureShown = -1;
 const QColor kTableGreen(0, 128, 0);
 
-// "Arial" is Liberation Sans on Linux (the same metrics); a family the machine lacks, such as
-// "MS Sans Serif", is drawn in Arial rather than in a wider default sans.
-QFont Font(const char* family, double points, bool bold = true) {
-  QFont font;
-  font.setFamilies(
-      {QString::fromLatin1(family), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
+// Every text of the window is bold.
+QFont Font(std::string_view family, double points) { return DesignFont(family, points, true); }
 
 // The banner's font, made smaller (to a quarter point) only when the text would not fit its
 // label: Arial Bold at 48 points is a few pixels wider than the banner.
@@ -48,10 +44,10 @@ QFont FittedFont(QFont font, const QString& text, int width) {
   return font;
 }
 
-QLabel* MakeLabel(QWidget* parent, const TwipRect& place, const QFont& font,
+QLabel* MakeLabel(QWidget* parent, const TwipsRect& place, const QFont& font,
                   Qt::Alignment alignment, bool opaque) {
   auto* label = new QLabel(parent);
-  label->setGeometry(ToPixels(place));
+  label->setGeometry(PixelRect(place));
   label->setFont(font);
   label->setAlignment(alignment | Qt::AlignVCenter);
   label->setAutoFillBackground(opaque);
@@ -61,9 +57,9 @@ QLabel* MakeLabel(QWidget* parent, const TwipRect& place, const QFont& font,
   return label;
 }
 
-QLineEdit* MakeDisplay(QWidget* parent, const TwipRect& place) {
+QLineEdit* MakeDisplay(QWidget* parent, const TwipsRect& place) {
   auto* display = new QLineEdit(parent);
-  display->setGeometry(ToPixels(place));
+  display->setGeometry(PixelRect(place));
   display->setFont(Font("Arial", 12));
   display->setAlignment(Qt::AlignCenter);
   display->setReadOnly(true);
@@ -78,21 +74,19 @@ QLineEdit* MakeDisplay(QWidget* parent, const TwipRect& place) {
   return display;
 }
 
-QPushButton* MakeButton(QWidget* parent, const TwipRect& place, const char* text) {
+QPushButton* MakeButton(QWidget* parent, const TwipsRect& place, const char* text) {
   auto* button = new QPushButton(QString::fromLatin1(text), parent);
-  button->setGeometry(ToPixels(place));
+  button->setGeometry(PixelRect(place));
   button->setAutoDefault(false);
   return button;
 }
-
-QString FromModel(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 TrainerWindow::TrainerWindow(frmBJMain& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   setWindowTitle(QStringLiteral("Vorpeth Trainer - Orlanek"));
   client_ = new QWidget(this);
-  client_->setMinimumSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
+  client_->setMinimumSize(PixelsFromTwips(layout::kClientWidth), PixelsFromTwips(layout::kClientHeight));
   setCentralWidget(client_);
   shownPicture_.fill(kNoPictureShown);
 
@@ -100,7 +94,7 @@ TrainerWindow::TrainerWindow(frmBJMain& form, QWidget* parent) : QMainWindow(par
   CreateCountArea();
   CreateActions();
   CreateMenus();
-  resize(Px(layout::kClientWidth), Px(layout::kClientHeight) + menuBar()->sizeHint().height());
+  resize(PixelsFromTwips(layout::kClientWidth), PixelsFromTwips(layout::kClientHeight) + menuBar()->sizeHint().height());
 
   form_.SetChangeListener([this] { ShowModel(); });
   form_.Form_Load();
@@ -111,7 +105,7 @@ TrainerWindow::~TrainerWindow() { form_.SetChangeListener(nullptr); }
 
 void TrainerWindow::CreateTable() {
   frame1_ = new QWidget(client_);
-  frame1_->setGeometry(ToPixels(layout::kFrame1));
+  frame1_->setGeometry(PixelRect(layout::kFrame1));
   QPalette green = frame1_->palette();
   green.setColor(QPalette::Window, kTableGreen);
   frame1_->setPalette(green);
@@ -120,7 +114,7 @@ void TrainerWindow::CreateTable() {
   // Creation order is stacking order: banner, then cards, then the hand counts above them.
   const QString banner = QStringLiteral("Garvossa Blackjack Counter");
   label2_ = MakeLabel(frame1_, layout::kLabel2,
-                      FittedFont(Font("Arial", 48), banner, ToPixels(layout::kLabel2).width()),
+                      FittedFont(Font("Arial", 48), banner, PixelRect(layout::kLabel2).width()),
                       Qt::AlignHCenter, false);
   label2_->setText(banner);
   QPalette bannerColours = label2_->palette();
@@ -129,7 +123,7 @@ void TrainerWindow::CreateTable() {
 
   for (std::size_t i = 0; i < card_.size(); ++i) {
     auto* slot = new QLabel(frame1_);
-    slot->setGeometry(ToPixels(layout::kCard[i]));
+    slot->setGeometry(PixelRect(layout::kCard[i]));
     slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     slot->setAttribute(Qt::WA_TranslucentBackground);
     card_[i] = slot;
@@ -243,17 +237,17 @@ void TrainerWindow::ShowModel() {
   for (int i = 0; i < 12; ++i) {
     const CountLabel& model = form_.lblCount(i);
     QLabel* label = lblCount_[static_cast<std::size_t>(i)];
-    const QString caption = FromModel(model.Caption);
+    const QString caption = ToQString(model.Caption);
     if (label->text() != caption) {
       label->setText(caption);
     }
     label->setVisible(model.Visible);
   }
-  const QString left = FromModel(form_.txtCardsLeft());
+  const QString left = ToQString(form_.txtCardsLeft());
   if (txtCardsLeft_->text() != left) {
     txtCardsLeft_->setText(left);
   }
-  const QString decks = FromModel(form_.txtCardsLeftbyDecks());
+  const QString decks = ToQString(form_.txtCardsLeftbyDecks());
   if (txtCardsLeftbyDecks_->text() != decks) {
     txtCardsLeftbyDecks_->setText(decks);
   }

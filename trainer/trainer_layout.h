@@ -5,21 +5,21 @@
 
 #include <array>
 
-#include "trainer/view/twips.h"
+#include "platform/twips.h"
 
-namespace vorpeth::view::layout {
+namespace vorpeth::trainer_layout {
 
 inline constexpr int kClientWidth = 13200;
 inline constexpr int kClientHeight = 6525;
 
 // The green table, 15 twips wider than the client area; the excess is cut off.
-inline constexpr TwipRect kFrame1{0, 0, 13215, 4215};
-inline constexpr TwipRect kLabel2{240, 960, 12735, 2175};
+inline constexpr TwipsRect kFrame1{0, 0, 13215, 4215};
+inline constexpr TwipsRect kLabel2{240, 960, 12735, 2175};
 
 inline constexpr int kCardWidth = 1095;
 inline constexpr int kCardHeight = 1455;
 // Card(1) to Card(16): hands 0 and 1 on the top row, 2 and 3 below, hands 0 and 2 on the left.
-inline constexpr std::array<TwipRect, 16> kCard = {{
+inline constexpr std::array<TwipsRect, 16> kCard = {{
     {240, 360, kCardWidth, kCardHeight},
     {1560, 360, kCardWidth, kCardHeight},
     {2880, 360, kCardWidth, kCardHeight},
@@ -39,7 +39,7 @@ inline constexpr std::array<TwipRect, 16> kCard = {{
 }};
 
 // lblCount(0) to (11). Labels 0 to 3, 8 and 9 lie on the table; the rest below it.
-inline constexpr std::array<TwipRect, 12> kLblCount = {{
+inline constexpr std::array<TwipsRect, 12> kLblCount = {{
     {5280, 360, 615, 375},    // 0: hand 0
     {12000, 360, 615, 375},   // 1: hand 1
     {5280, 3240, 615, 375},   // 2: hand 2
@@ -54,14 +54,14 @@ inline constexpr std::array<TwipRect, 12> kLblCount = {{
     {6600, 5880, 1335, 375},  // 11: bet
 }};
 
-inline constexpr TwipRect kLblCardsLeft{120, 4440, 1095, 255};
-inline constexpr TwipRect kTxtCardsLeft{240, 4800, 615, 285};
-inline constexpr TwipRect kLabel1{120, 5280, 1335, 255};
-inline constexpr TwipRect kTxtCardsLeftbyDecks{240, 5760, 615, 285};
+inline constexpr TwipsRect kLblCardsLeft{120, 4440, 1095, 255};
+inline constexpr TwipsRect kTxtCardsLeft{240, 4800, 615, 285};
+inline constexpr TwipsRect kLabel1{120, 5280, 1335, 255};
+inline constexpr TwipsRect kTxtCardsLeftbyDecks{240, 5760, 615, 285};
 
-inline constexpr TwipRect kCmdDealBoard{1560, 4680, 1215, 495};
-inline constexpr TwipRect kCmdShuffle{1560, 5400, 1215, 495};
-inline constexpr TwipRect kCmdShowCounts{3000, 4680, 1215, 495};
-inline constexpr TwipRect kCmdClose{11640, 5040, 1215, 495};
+inline constexpr TwipsRect kCmdDealBoard{1560, 4680, 1215, 495};
+inline constexpr TwipsRect kCmdShuffle{1560, 5400, 1215, 495};
+inline constexpr TwipsRect kCmdShowCounts{3000, 4680, 1215, 495};
+inline constexpr TwipsRect kCmdClose{11640, 5040, 1215, 495};
 
-}  // namespace vorpeth::view::layout
+}  // namespace vorpeth::trainer_layout
