@@ -43,14 +43,16 @@ constexpr const char* kScoreHand = "Hand::ScoreHand";
 
 std::string_view Word(int rank) { return kRankWords[static_cast<std::size_t>(rank)]; }
 
+// Shared by every hand without an alert of its own, and never destroyed, so that no copy or
+// moved-from hand can outlive it.
+Alert* ConsoleWarnings() {
+  static Alert* const console = MakeConsoleAlert(std::cerr, /*waitForEnter=*/false).release();
+  return console;
+}
+
 }  // namespace
 
-Hand::Hand(Alert* warnings)
-    // Without an alert of its own a hand writes its warning to stderr and goes on, even at a
-    // terminal: a simulation must not stop for it.
-    : defaultWarnings_(warnings == nullptr ? MakeConsoleAlert(std::cerr, /*waitForEnter=*/false)
-                                           : nullptr),
-      warnings_(warnings == nullptr ? defaultWarnings_.get() : warnings) {}
+Hand::Hand(Alert* warnings) : warnings_(warnings == nullptr ? ConsoleWarnings() : warnings) {}
 
 void Hand::AddCard(CardCode iCard) {
   if (CardCount < 0 || static_cast<std::size_t>(CardCount) >= kSlots) {

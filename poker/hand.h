@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,8 +22,8 @@ namespace vorpeth {
 // equal scores are equal hands.
 class Hand {
  public:
-  // `warnings` shows "Not 7 Cards"; nullptr gives the console default. The Alert must outlive
-  // the hand.
+  // `warnings` shows "Not 7 Cards"; the Alert must outlive the hand and its copies. nullptr
+  // writes the warning to stderr and goes on, even at a terminal: a simulation must not stop.
   explicit Hand(Alert* warnings = nullptr);
 
   // Puts the card into slot CardCount and counts it; an eighth card throws std::out_of_range
@@ -139,7 +138,6 @@ class Hand {
   RankList Kickers{};
   Words TextRank;
 
-  std::unique_ptr<Alert> defaultWarnings_;
   Alert* warnings_;
 };
 

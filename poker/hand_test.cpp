@@ -298,18 +298,27 @@ TEST(BestFiveTest, SevenCardsNoWarningAndTheStraightOfBothPlayerCards) {
   EXPECT_EQ(hand.ShowHand(), result);
 }
 
-TEST(BestFiveTest, SixOfOneSuitAmongSevenFindsTheBestFlush) {
-  FakeAlert alert;
-  Hand hand(&alert);
-  hand.AddCard(C("2s"));
-  hand.AddCard(C("Ks"));
-  const auto board = Cards("5s 9s Js As 9d");
-  hand.WindowHand(board);
-  const Slots result = hand.BestFive();
-  EXPECT_EQ(result, (Slots{C("5s"), C("9s"), C("Js"), C("Ks"), C("As"), C("As"), C("9d")}));
-  EXPECT_EQ(hand.ShowScore(),
-            5000.0 + 10.0 * 12 + 0.1 * 11 + 0.001 * 9 + 0.00001 * 7 + 0.0000001 * 3);
-  EXPECT_EQ(hand.ShowTextRank(), "Ace high Flush");
+// Six cards of one suit: every five of them is a flush, and the best five win, in each suit.
+TEST(BestFiveTest, SixOfOneSuitAmongSevenFindsTheBestFlushInEverySuit) {
+  for (const char suit : {'c', 'd', 'h', 's'}) {
+    const char other = suit == 'd' ? 'h' : 'd';
+    const auto card = [](const char* rank, char s) { return C(std::string(rank) + s); };
+    FakeAlert alert;
+    Hand hand(&alert);
+    hand.AddCard(card("2", suit));
+    hand.AddCard(card("K", suit));
+    const std::vector<CardCode> board = {card("5", suit), card("9", suit), card("J", suit),
+                                         card("A", suit), card("9", other)};
+    hand.WindowHand(board);
+    const Slots result = hand.BestFive();
+    EXPECT_EQ(result, (Slots{card("5", suit), card("9", suit), card("J", suit), card("K", suit),
+                             card("A", suit), card("A", suit), card("9", other)}))
+        << suit;
+    EXPECT_EQ(hand.ShowScore(),
+              5000.0 + 10.0 * 12 + 0.1 * 11 + 0.001 * 9 + 0.00001 * 7 + 0.0000001 * 3)
+        << suit;
+    EXPECT_EQ(hand.ShowTextRank(), "Ace high Flush") << suit;
+  }
 }
 
 TEST(BestFiveTest, OnEqualScoresTheLatestSubsetWins) {
@@ -356,6 +365,42 @@ TEST(BestFiveTest, WithoutAnAlertTheWarningGoesToStandardError) {
   hand.BestFive();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Vorpeth: Not 7 Cards\n");
   EXPECT_EQ(hand.ShowTextRank(), "Ace high Straight") << "the search went on";
+}
+
+// A hand without an alert of its own shares the console one: a hand moved from, or copied,
+// still warns after the other is gone.
+TEST(BestFiveTest, MovedAndCopiedHandsStillWarnOnStandardError) {
+  // Seven cards in the slots, but a count of five.
+  const auto fiveCards = [](Hand& hand) {
+    hand.NewHand();
+    for (CardCode code : Cards("Ah Kh Qs Js Ts 2c 7d")) hand.AddCard(code);
+    hand.NewHand();
+    for (CardCode code : Cards("Ah Kh Qs Js Ts")) hand.AddCard(code);
+  };
+  Hand a;
+  fiveCards(a);
+  {
+    Hand b(std::move(a));
+    Hand c = b;
+    fiveCards(b);
+    ::testing::internal::CaptureStderr();
+    b.BestFive();
+    c.BestFive();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Vorpeth: Not 7 Cards\nVorpeth: Not 7 Cards\n");
+  }
+  fiveCards(a);
+  ::testing::internal::CaptureStderr();
+  a.BestFive();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Vorpeth: Not 7 Cards\n");
+  EXPECT_EQ(a.ShowTextRank(), "Ace high Straight");
+
+  // A hand's own alert goes with it.
+  FakeAlert alert;
+  Hand own(&alert);
+  Hand moved(std::move(own));
+  fiveCards(moved);
+  moved.BestFive();
+  EXPECT_EQ(alert.shown.size(), 1u);
 }
 
 TEST(BestFiveTest, AnEmptySlotWarnsThenFailsAtTheFirstSubsetHoldingIt) {
