@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "shoe/card_code.h"
+// Installed under include/vorpeth/, these headers include each other relative to themselves.
+#include "../shoe/card_code.h"
 
 namespace vorpeth {
 

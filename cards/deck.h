@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/random_source.h"
-#include "shoe/card_code.h"
+// Installed under include/vorpeth/, these headers include each other relative to themselves.
+#include "../platform/random_source.h"
+#include "../shoe/card_code.h"
 
 namespace vorpeth {
 

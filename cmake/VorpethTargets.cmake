@@ -11,7 +11,9 @@ endfunction()
 
 # vorpeth_library(NAME <folder-name> SOURCES ... [DEPS ...] [QT])
 # One static library per folder, named vorpeth_<name>, with the repository root on the include
-# path so that headers are included by their full path ("shoe/bj_deck.h"). QT turns on moc.
+# path so that headers are included by their full path ("shoe/bj_deck.h"). Installed, the
+# toolkit's headers sit under <includedir>/vorpeth/ and are included as <vorpeth/shoe/bj_deck.h>.
+# QT turns on moc.
 function(vorpeth_library)
   cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;DEPS" ${ARGN})
   add_library(vorpeth_${ARG_NAME} STATIC ${ARG_SOURCES})
@@ -19,7 +21,7 @@ function(vorpeth_library)
   target_include_directories(vorpeth_${ARG_NAME} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>
-    $<INSTALL_INTERFACE:include/vorpeth>)
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_compile_features(vorpeth_${ARG_NAME} PUBLIC cxx_std_20)
   if(ARG_DEPS)
     target_link_libraries(vorpeth_${ARG_NAME} PUBLIC ${ARG_DEPS})

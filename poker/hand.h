@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/alert.h"
-#include "shoe/card_code.h"
+// Installed under include/vorpeth/, these headers include each other relative to themselves.
+#include "../platform/alert.h"
+#include "../shoe/card_code.h"
 
 namespace vorpeth {
 

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/random_source.h"
-#include "shoe/card_code.h"
+// Installed under include/vorpeth/, these headers include each other relative to themselves.
+#include "../platform/random_source.h"
+#include "card_code.h"
 
 namespace vorpeth {
 

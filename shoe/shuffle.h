@@ -2,8 +2,9 @@
 
 #include <span>
 
-#include "platform/random_source.h"
-#include "shoe/card_code.h"
+// Installed under include/vorpeth/, these headers include each other relative to themselves.
+#include "../platform/random_source.h"
+#include "card_code.h"
 
 namespace vorpeth {
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "cards/card.h"
-#include "cards/deck.h"
-#include "platform/app_info.h"
-#include "poker/hand.h"
+#include <vorpeth/cards/card.h>
+#include <vorpeth/cards/deck.h>
+#include <vorpeth/poker/hand.h>
+
+#include "platform/alert.h"  // this program's own, beside the toolkit's vorpeth/platform/alert.h
 
 namespace {
 
@@ -53,9 +54,11 @@ int main() {
   Expect(hand.ShowScore() == 8012.0, "score " + std::to_string(hand.ShowScore()));
   Expect(alert.shown == 0, "no warning for seven cards");
   Expect(deck.CardsLeft() == 44, "cards left " + std::to_string(deck.CardsLeft()));
-  Expect(vorpeth::kAppTitle == "Vorpeth", "title " + std::string(vorpeth::kAppTitle));
 
-  std::cout << vorpeth::kAppTitle << ' ' << vorpeth::kVersionMajor << '.' << vorpeth::kVersionMinor
-            << ": " << hand.ShowTextRank() << ", " << hand.ShowScore() << '\n';
+  consumer::Alert own;
+  own.Show(hand.ShowTextRank());
+  Expect(own.last == "Ace high Straight Flush", "own alert " + own.last);
+
+  std::cout << hand.ShowTextRank() << ", " << hand.ShowScore() << '\n';
   return failures == 0 ? 0 : 1;
 }

@@ -1,7 +1,10 @@
-# Installs the toolkit of BUILD_DIR into a scratch prefix, then configures, builds and runs the
-# consumer project in CONSUMER_DIR against that prefix alone.
-#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DCONSUMER_DIR=... -DGENERATOR=... -DCXX=... [-DFLAGS=...]
-#         -P run_install_test.cmake
+# Installs the toolkit into scratch prefixes and configures, builds and runs the consumer project
+# in CONSUMER_DIR against each prefix alone: first the toolkit of BUILD_DIR as configured, then
+# the toolkit of a fresh toolkit-only build of SOURCE_DIR whose include and library folders are
+# not the usual ones.
+#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DINCLUDEDIR=... -DLIBDIR=... -DWORK_DIR=...
+#         -DCONSUMER_DIR=... -DGENERATOR=... -DCXX=... [-DFLAGS=...] -P run_install_test.cmake
+# INCLUDEDIR and LIBDIR are BUILD_DIR's install folders, relative to the prefix.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
@@ -11,19 +14,46 @@ function(run)
   endif()
 endfunction()
 
-file(REMOVE_RECURSE "${WORK_DIR}")
-set(prefix "${WORK_DIR}/prefix")
-run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}" --component toolkit)
+# Installs the toolkit component of build_dir into prefix, checks which headers it holds, and
+# builds and runs the consumer against that prefix.
+function(check_install name build_dir includedir libdir)
+  set(prefix "${WORK_DIR}/${name}/prefix")
+  run(${CMAKE_COMMAND} --install "${build_dir}" --prefix "${prefix}" --component toolkit)
 
-foreach(file include/vorpeth/poker/hand.h include/vorpeth/cards/card.h
-             include/vorpeth/platform/app_info.h include/vorpeth/shoe/card_code.h)
-  if(NOT EXISTS "${prefix}/${file}")
-    message(FATAL_ERROR "not installed: ${file}")
+  foreach(file poker/hand.h cards/card.h cards/deck.h shoe/card_code.h platform/alert.h
+               platform/random_source.h)
+    if(NOT EXISTS "${prefix}/${includedir}/vorpeth/${file}")
+      message(FATAL_ERROR "not installed: ${includedir}/vorpeth/${file}")
+    endif()
+  endforeach()
+  # The program's own services stay out of the toolkit.
+  foreach(file registry.h file_system.h program_launcher.h desktop_system_info.h app_info.h)
+    if(EXISTS "${prefix}/${includedir}/vorpeth/platform/${file}")
+      message(FATAL_ERROR "installed with the toolkit, but the program's: platform/${file}")
+    endif()
+  endforeach()
+  if(NOT EXISTS "${prefix}/${libdir}/cmake/Vorpeth/VorpethConfig.cmake")
+    message(FATAL_ERROR "no package file under ${libdir}/cmake/Vorpeth")
   endif()
-endforeach()
 
-run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
-    "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}"
-    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
-run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
-run("${WORK_DIR}/build/toolkit_consumer")
+  set(consumer "${WORK_DIR}/${name}/consumer")
+  run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${consumer}" -G "${GENERATOR}"
+      "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}"
+      -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}"
+      "-DVorpeth_DIR=${prefix}/${libdir}/cmake/Vorpeth"
+      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+  run(${CMAKE_COMMAND} --build "${consumer}")
+  run("${consumer}/toolkit_consumer")
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+
+check_install(as_built "${BUILD_DIR}" "${INCLUDEDIR}" "${LIBDIR}")
+
+set(tree "${WORK_DIR}/other_dirs/tree")
+run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${tree}" -G "${GENERATOR}"
+    "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_BUILD_TYPE=Release -DVORPETH_CORE_ONLY=ON
+    -DBUILD_TESTING=OFF -DVORPETH_BUILD_BENCH=OFF
+    -DCMAKE_INSTALL_INCLUDEDIR=include/vorpeth-1 -DCMAKE_INSTALL_LIBDIR=lib64)
+run(${CMAKE_COMMAND} --build "${tree}" --target vorpeth_poker vorpeth_cards)
+check_install(other_dirs "${tree}" include/vorpeth-1 lib64)
