@@ -71,26 +71,4 @@ std::optional<double> TextToNumber(std::string_view text, char decimalSeparator)
   return value;
 }
 
-double RoundToCents(double value) {
-  if (!std::isfinite(value)) {
-    return value;
-  }
-  const double scaled = value * 100.0;
-  if (std::fabs(scaled) >= 0x1p52) {
-    return value;  // already a whole number of cents
-  }
-  // scaled + error is value * 100 exactly, so ties are judged on the value as given and not on
-  // the rounded product.
-  const double error = std::fma(value, 100.0, -scaled);
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;  // exact
-  bool up = false;
-  if (fraction > 0.5) {
-    up = true;
-  } else if (fraction == 0.5) {
-    up = error > 0.0 || (error == 0.0 && std::fmod(whole, 2.0) != 0.0);
-  }
-  return (up ? whole + 1.0 : whole) / 100.0;
-}
-
 }  // namespace vorpeth

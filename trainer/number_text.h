@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "shoe/count_rules.h"  // RoundToCents, the two-decimal rounding of every caption
+
 namespace vorpeth {
 
 // The one rule by which the trainer writes every number into a caption and reads it back.
@@ -15,9 +17,5 @@ std::string NumberToText(std::optional<double> value, char decimalSeparator);
 
 // The reverse, for texts written by NumberToText; empty text (or anything else) is no number.
 std::optional<double> TextToNumber(std::string_view text, char decimalSeparator);
-
-// Nearest multiple of 0.01; an exact half, judged on the double as given, goes to the even
-// neighbour: 0.125 gives 0.12 and 0.375 gives 0.38.
-double RoundToCents(double value);
 
 }  // namespace vorpeth

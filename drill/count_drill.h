@@ -1,0 +1,165 @@
+#pragma once
+
+// The count drill: three drills against the clock, graded, with a record of the session. Like
+// the trainer's window logic it works on plain values; the window shows them and forwards keys
+// and clicks here.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/answer_text.h"
+#include "drill/clock.h"
+#include "drill/count_system.h"
+#include "drill/pace.h"
+#include "drill/session_record.h"
+#include "platform/random_source.h"
+#include "shoe/bj_deck.h"
+
+namespace vorpeth::drill {
+
+// How close a true count must be: the same hundredths, within 0.25 (what rounding to the nearest
+// half can miss by), or within 0.5 (rounding to the nearest whole).
+enum class Tolerance { Exact, NearestHalf, NearestWhole };
+
+// "exact", "nearest half", "nearest whole".
+std::string_view ToleranceName(Tolerance tolerance);
+
+inline constexpr int kMinDecks = 1;
+inline constexpr int kMaxDecks = 8;
+inline constexpr int kMaxCardsAtOnce = 3;
+inline constexpr int kMaxHoldBack = 3;
+// A true-count question leaves at least this many cards in the shoe, as a cut card would.
+inline constexpr int kLeastCardsLeft = 13;
+// The true counts a bet question shows, in hundredths.
+inline constexpr long long kLowestBetQuestion = -300;
+inline constexpr long long kHighestBetQuestion = 800;
+// Typed true counts beyond this size are out of range.
+inline constexpr long long kTrueCountLimit = 99999;
+
+struct DrillSettings {
+  DrillKind drill = DrillKind::Countdown;
+  CountSystemId system = CountSystemId::HiLo;
+  int decks = kMinDecks;      // 1 to 8: the countdown's cards, the true-count shoe
+  int cardsAtOnce = 1;        // 1 to 3
+  int holdBack = 0;           // 0 to 3 cards of the countdown left unseen
+  bool ownPace = false;       // the user's key presses deal the next cards
+  Tolerance tolerance = Tolerance::Exact;
+};
+
+enum class Phase {
+  Ready,      // nothing running: settings may change; Start begins an attempt
+  Dealing,    // a countdown is dealing; Stop ends it early
+  Answering,  // waiting for the answer; Stop drops the attempt
+};
+
+class CountDrill {
+ public:
+  // The drill's own shoe draws from `random`; answers are timed by `clock`. Answers are typed
+  // with `decimalSeparator` (or '.') and numbers are shown with it.
+  explicit CountDrill(std::shared_ptr<RandomSource> random = MakeClockRandom(),
+                      std::shared_ptr<Clock> clock = MakeSteadyClock(),
+                      char decimalSeparator = '.');
+
+  // Settings change only while Ready; otherwise they are ignored and false is returned. A value
+  // outside its range throws std::out_of_range.
+  bool SetDrill(DrillKind drill);
+  bool SetSystem(CountSystemId system);
+  bool SetDecks(int decks);
+  bool SetCardsAtOnce(int cards);
+  bool SetHoldBack(int cards);
+  bool SetOwnPace(bool own);
+  bool SetTolerance(Tolerance tolerance);
+  bool SetAdaptivePace(bool adaptive);
+  bool SetPaceStep(int step);
+
+  // Ready: begins an attempt. A countdown shuffles its shoe and shows the first cards at once;
+  // the other drills show their question. Does nothing in another phase.
+  void Start();
+  // Dealing: shows the next cards; after the last of them the drill waits for the answer.
+  void NextCards();
+  // Dealing: ends the countdown and asks for the count of the cards seen. Answering: drops the
+  // attempt unrecorded.
+  void Stop();
+  // Answering: grades the text. Text that is no answer (empty, not a number, out of range) only
+  // sets the message and returns false; a graded answer is recorded and returns true.
+  bool Answer(std::string_view text);
+
+  Phase phase() const { return phase_; }
+  const DrillSettings& settings() const { return settings_; }
+  const CountSystem& system() const { return SystemOf(settings_.system); }
+  const Pace& pace() const { return pace_; }
+  char decimalSeparator() const { return separator_; }
+
+  // The countdown: the cards shown last (1 to 3), the cards shown so far and how many it deals.
+  std::span<const CardCode> ShownCards() const { return shown_; }
+  int CardsSeen() const { return seen_; }
+  int CardsToDeal() const { return toDeal_; }
+  // Time between two groups of cards at the current pace; zero when the user deals.
+  std::chrono::milliseconds StepInterval() const;
+
+  // The true-count question: running count, cards left and the shoe's size in cards.
+  int QuestionRunningCount() const { return questionCount_; }
+  int QuestionCardsLeft() const { return questionCardsLeft_; }
+  int ShoeCards() const { return settings_.decks * kCardsPerDeck; }
+  // The bet question: a true count in hundredths.
+  long long QuestionTrueCount() const { return questionTrueCount_; }
+
+  // What the user is asked to do now, in a sentence.
+  std::string Prompt() const;
+  // The verdict of the last answer, or why the last text was no answer.
+  const std::string& Message() const { return message_; }
+  // The last thing a screen reader should speak: the cards just shown, or the verdict.
+  const std::string& Announcement() const { return announcement_; }
+
+  const std::vector<Attempt>& Record() const { return record_; }
+
+  // Told after anything shown changes.
+  void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
+ private:
+  void Changed();
+  void StartCountdown();
+  void StartTrueCount();
+  void StartBet();
+  void EndDealing();
+  AnswerLimits Limits() const;
+  long long RightAnswer() const;
+  bool IsRight(long long answer, long long right) const;
+  std::string VerdictText(long long answer, long long right, bool isRight,
+                          const Attempt& attempt, int paceChange) const;
+  std::string Number(long long hundredths) const { return HundredthsText(hundredths, separator_); }
+
+  std::shared_ptr<RandomSource> random_;
+  std::shared_ptr<Clock> clock_;
+  char separator_;
+  BJDeck shoe_;
+  DrillSettings settings_;
+  Pace pace_;
+  Phase phase_ = Phase::Ready;
+  std::function<void()> listener_;
+
+  // The attempt under way.
+  std::chrono::milliseconds started_{0};
+  std::chrono::milliseconds firstShown_{0};
+  std::chrono::milliseconds lastShown_{0};
+  int firstGroup_ = 0;
+  std::vector<CardCode> shown_;
+  int seen_ = 0;
+  int toDeal_ = 0;
+  int runningCount_ = 0;
+  int questionCount_ = 0;
+  int questionCardsLeft_ = 0;
+  long long questionTrueCount_ = 0;
+
+  std::string message_;
+  std::string announcement_;
+  std::vector<Attempt> record_;
+};
+
+}  // namespace vorpeth::drill

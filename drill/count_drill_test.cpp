@@ -1,0 +1,340 @@
+#include "drill/count_drill.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "drill/testing/fake_clock.h"
+#include "platform/testing/fake_random.h"
+
+namespace vorpeth::drill {
+namespace {
+
+using std::chrono::milliseconds;
+using vorpeth::testing::FakeRandom;
+
+// With every draw 0 a one-deck shoe deals 1, 2, 3, ..., 51 and then 0: the Three of Clubs first,
+// the Two of Clubs last. Hi-Lo counts +4 after the first four cards.
+class CountDrillTest : public ::testing::Test {
+ protected:
+  explicit CountDrillTest(std::vector<float> draws = {0.0f})
+      : random_(std::make_shared<FakeRandom>(std::move(draws))),
+        clock_(std::make_shared<testing::FakeClock>()),
+        drill_(random_, clock_) {}
+
+  // Deals the rest of a countdown, the clock moving `step` before each group.
+  void DealAll(milliseconds step = milliseconds(1000)) {
+    while (drill_.phase() == Phase::Dealing) {
+      clock_->Advance(step);
+      drill_.NextCards();
+    }
+  }
+
+  std::shared_ptr<FakeRandom> random_;
+  std::shared_ptr<testing::FakeClock> clock_;
+  CountDrill drill_;
+};
+
+TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCount) {
+  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  drill_.Start();
+  EXPECT_EQ(drill_.phase(), Phase::Dealing);
+  ASSERT_EQ(drill_.ShownCards().size(), 1u);
+  EXPECT_EQ(drill_.ShownCards()[0], 1);
+  EXPECT_EQ(drill_.Announcement(), "Three of Clubs");
+  EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
+  std::vector<CardCode> dealt = {drill_.ShownCards()[0]};
+  while (drill_.phase() == Phase::Dealing) {
+    clock_->Advance(milliseconds(1000));
+    drill_.NextCards();
+    dealt.push_back(drill_.ShownCards()[0]);
+  }
+  ASSERT_EQ(dealt.size(), 52u);
+  EXPECT_EQ(dealt[50], 51);
+  EXPECT_EQ(dealt[51], 0);
+  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.Prompt(), "Type the running count of the 52 cards seen and press Enter.");
+  EXPECT_NE(drill_.Announcement().find("Two of Clubs. Type the running count"), std::string::npos);
+
+  clock_->Advance(milliseconds(4000));
+  EXPECT_TRUE(drill_.Answer("0"));
+  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.Message(),
+            "Right: the running count of the 52 cards seen is 0. Time 55 s, pace reached 1 card a "
+            "second.");
+  EXPECT_EQ(drill_.Announcement(), drill_.Message());
+
+  ASSERT_EQ(drill_.Record().size(), 1u);
+  const Attempt& row = drill_.Record()[0];
+  EXPECT_EQ(row.number, 1);
+  EXPECT_EQ(row.drill, DrillKind::Countdown);
+  EXPECT_EQ(row.system, "Hi-Lo");
+  EXPECT_EQ(row.decks, 1);
+  EXPECT_EQ(row.pace, 1.0);
+  EXPECT_EQ(row.paceReached, 1.0);
+  EXPECT_EQ(row.answer, 0);
+  EXPECT_EQ(row.rightAnswer, 0);
+  EXPECT_TRUE(row.right);
+  EXPECT_EQ(row.time, milliseconds(55000));
+}
+
+TEST_F(CountDrillTest, StoppingEarlyAsksForTheCardsSeenAndGroupsComeTogether) {
+  drill_.SetCardsAtOnce(3);
+  drill_.SetDecks(2);
+  drill_.Start();
+  EXPECT_EQ(drill_.CardsToDeal(), 104);
+  EXPECT_EQ(drill_.StepInterval(), milliseconds(3000));
+  EXPECT_EQ(std::vector<CardCode>(drill_.ShownCards().begin(), drill_.ShownCards().end()),
+            (std::vector<CardCode>{1, 2, 3}));
+  EXPECT_EQ(drill_.Announcement(), "Three of Clubs, Four of Clubs, Five of Clubs");
+  clock_->Advance(milliseconds(2000));
+  drill_.NextCards();
+  EXPECT_EQ(drill_.CardsSeen(), 6);
+  drill_.Stop();
+  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.Prompt(), "Type the running count of the 6 cards seen and press Enter.");
+  EXPECT_TRUE(drill_.Answer("3"));
+  EXPECT_EQ(drill_.Message().rfind("Wrong: you said 3; the running count of the 6 cards seen is 4.",
+                                   0),
+            0u)
+      << drill_.Message();
+  ASSERT_EQ(drill_.Record().size(), 1u);
+  EXPECT_FALSE(drill_.Record()[0].right);
+  EXPECT_EQ(drill_.Record()[0].rightAnswer, 400);
+  EXPECT_EQ(drill_.Record()[0].decks, 2);
+  EXPECT_EQ(drill_.Record()[0].paceReached, 1.5) << "3 cards in 2 seconds after the first three";
+}
+
+TEST_F(CountDrillTest, HoldBackAsksForTheCountOfTheCardsSeenAndNamesTheOthers) {
+  struct Case {
+    int holdBack;
+    long long right;
+    const char* named;
+  };
+  // The last cards of the shoe are the King, the Ace of Spades and the Two of Clubs.
+  const Case cases[] = {
+      {1, -100, "Held back: Two of Clubs."},
+      {3, 100, "Held back: King of Spades, Ace of Spades, Two of Clubs."},
+  };
+  for (const Case& c : cases) {
+    drill_.SetHoldBack(c.holdBack);
+    drill_.Start();
+    DealAll();
+    EXPECT_EQ(drill_.CardsSeen(), 52 - c.holdBack);
+    EXPECT_TRUE(drill_.Answer(HundredthsText(c.right, '.')));
+    EXPECT_TRUE(drill_.Record().back().right) << c.holdBack;
+    EXPECT_EQ(drill_.Record().back().rightAnswer, c.right);
+    EXPECT_NE(drill_.Message().find(c.named), std::string::npos) << drill_.Message();
+  }
+}
+
+TEST_F(CountDrillTest, TheChosenSystemCountsTheCards) {
+  struct Case {
+    CountSystemId system;
+    long long afterSix;  // the Three to the Eight of Clubs
+  };
+  const Case cases[] = {{CountSystemId::HiLo, 400},    {CountSystemId::KO, 500},
+                        {CountSystemId::HiOptII, 700}, {CountSystemId::Zen, 800},
+                        {CountSystemId::Red7, 400}};
+  for (const Case& c : cases) {
+    drill_.SetSystem(c.system);
+    drill_.SetCardsAtOnce(3);
+    drill_.Start();
+    drill_.NextCards();
+    drill_.Stop();
+    ASSERT_TRUE(drill_.Answer("0"));
+    EXPECT_EQ(drill_.Record().back().rightAnswer, c.afterSix) << SystemOf(c.system).name;
+    EXPECT_EQ(drill_.Record().back().system, SystemOf(c.system).name);
+  }
+  // A whole deck of KO counts +4, of Red 7 +2.
+  drill_.SetSystem(CountSystemId::KO);
+  drill_.SetCardsAtOnce(1);
+  drill_.Start();
+  DealAll();
+  ASSERT_TRUE(drill_.Answer("4"));
+  EXPECT_TRUE(drill_.Record().back().right);
+}
+
+TEST_F(CountDrillTest, AnswersThatAreNoNumberAreNotGraded) {
+  drill_.Start();
+  drill_.Stop();
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  // One deck of Hi-Lo cannot count beyond -20 or 20.
+  const Case cases[] = {{"", "Type your answer first"},
+                        {"four", "\"four\" is not a number"},
+                        {"1.5", "Type a whole number"},
+                        {"21", "21 is out of range"}};
+  for (const Case& c : cases) {
+    EXPECT_FALSE(drill_.Answer(c.text)) << c.text;
+    EXPECT_NE(drill_.Message().find(c.says), std::string::npos) << drill_.Message();
+    EXPECT_EQ(drill_.Announcement(), drill_.Message());
+    EXPECT_EQ(drill_.phase(), Phase::Answering);
+  }
+  EXPECT_TRUE(drill_.Record().empty());
+  EXPECT_TRUE(drill_.Answer("1"));
+  EXPECT_EQ(drill_.Record().size(), 1u);
+}
+
+TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAWrongOne) {
+  const auto countdown = [this](const char* answer) {
+    drill_.Start();
+    drill_.Stop();  // one card seen: the Three of Clubs, +1
+    drill_.Answer(answer);
+  };
+  countdown("1");
+  countdown("1");
+  EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
+  countdown("1");
+  EXPECT_NE(drill_.Message().find("Pace up to 1.25 cards a second."), std::string::npos);
+  EXPECT_EQ(drill_.StepInterval(), milliseconds(800));
+  countdown("0");
+  EXPECT_NE(drill_.Message().find("Pace down to 1 card a second."), std::string::npos);
+  EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
+  ASSERT_EQ(drill_.Record().size(), 4u);
+  EXPECT_EQ(drill_.Record()[3].pace, 1.25) << "the pace the attempt was dealt at";
+
+  // A fixed pace stays; the user's own key presses have none.
+  drill_.SetAdaptivePace(false);
+  drill_.SetPaceStep(5);
+  for (int i = 0; i < 4; ++i) countdown("1");
+  EXPECT_EQ(drill_.pace().CardsPerSecond(), 2.0);
+  drill_.SetOwnPace(true);
+  countdown("1");
+  EXPECT_EQ(drill_.StepInterval(), milliseconds(0));
+  EXPECT_FALSE(drill_.Record().back().pace.has_value());
+}
+
+TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange) {
+  drill_.Start();
+  EXPECT_FALSE(drill_.SetDecks(4));
+  EXPECT_FALSE(drill_.SetDrill(DrillKind::Bet));
+  EXPECT_EQ(drill_.settings().decks, 1);
+  drill_.NextCards();
+  drill_.Stop();
+  drill_.Stop();  // drops the attempt
+  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_TRUE(drill_.Record().empty());
+  EXPECT_FALSE(drill_.Answer("1"));
+
+  EXPECT_THROW(drill_.SetDecks(0), std::out_of_range);
+  EXPECT_THROW(drill_.SetDecks(9), std::out_of_range);
+  EXPECT_THROW(drill_.SetCardsAtOnce(4), std::out_of_range);
+  EXPECT_THROW(drill_.SetHoldBack(4), std::out_of_range);
+  EXPECT_TRUE(drill_.SetDecks(8));
+}
+
+// 52 draws of 0 shuffle the deck as above; the next draw, 0.16, deals 13 + 4 = 17 cards: the
+// Three of Clubs to the Six of Diamonds, running count 4, 35 cards left, true count 5.94.
+class TrueCountDrillTest : public CountDrillTest {
+ protected:
+  TrueCountDrillTest() : CountDrillTest(Draws()) {}
+  static std::vector<float> Draws() {
+    std::vector<float> draws(52, 0.0f);
+    draws.push_back(0.16f);
+    return draws;
+  }
+};
+
+TEST_F(TrueCountDrillTest, GradesTheTrainersTrueCountAtEachTolerance) {
+  struct Case {
+    Tolerance tolerance;
+    const char* answer;
+    bool right;
+  };
+  const Case cases[] = {
+      {Tolerance::Exact, "5.94", true},        {Tolerance::Exact, "5.9", false},
+      {Tolerance::Exact, "6", false},          {Tolerance::NearestHalf, "6", true},
+      {Tolerance::NearestHalf, "5.69", true},  {Tolerance::NearestHalf, "5.5", false},
+      {Tolerance::NearestHalf, "6.19", true},  {Tolerance::NearestHalf, "6.2", false},
+      {Tolerance::NearestWhole, "6", true},    {Tolerance::NearestWhole, "5.5", true},
+      {Tolerance::NearestWhole, "5.44", true}, {Tolerance::NearestWhole, "5", false},
+  };
+  drill_.SetDrill(DrillKind::TrueCount);
+  for (const Case& c : cases) {
+    drill_.SetTolerance(c.tolerance);
+    drill_.Start();
+    EXPECT_EQ(drill_.phase(), Phase::Answering);
+    EXPECT_EQ(drill_.QuestionRunningCount(), 4);
+    EXPECT_EQ(drill_.QuestionCardsLeft(), 35);
+    EXPECT_EQ(drill_.ShoeCards(), 52);
+    EXPECT_EQ(drill_.Prompt(), "Running count 4, 35 cards left: type the true count and press Enter.");
+    clock_->Advance(milliseconds(2500));
+    ASSERT_TRUE(drill_.Answer(c.answer)) << drill_.Message();
+    const Attempt& row = drill_.Record().back();
+    EXPECT_EQ(row.right, c.right) << ToleranceName(c.tolerance) << " " << c.answer;
+    EXPECT_EQ(row.rightAnswer, 594);
+    EXPECT_EQ(row.drill, DrillKind::TrueCount);
+    EXPECT_EQ(row.time, milliseconds(2500));
+    EXPECT_FALSE(row.pace.has_value());
+    EXPECT_NE(drill_.Message().find("the true count is 5.94 (4 / (35 / 52)), graded " +
+                                    std::string(ToleranceName(c.tolerance))),
+              std::string::npos)
+        << drill_.Message();
+  }
+}
+
+TEST_F(TrueCountDrillTest, TakesTwoDecimalsAndTheLocalesSeparator) {
+  CountDrill drill(random_, clock_, ',');
+  drill.SetDrill(DrillKind::TrueCount);
+  drill.Start();
+  EXPECT_FALSE(drill.Answer("5,941"));
+  EXPECT_NE(drill.Message().find("at most 2 decimals"), std::string::npos);
+  EXPECT_TRUE(drill.Answer("5,94"));
+  EXPECT_TRUE(drill.Record().back().right);
+  EXPECT_NE(drill.Message().find("the true count is 5,94"), std::string::npos) << drill.Message();
+}
+
+class BetDrillTest : public ::testing::Test {
+ protected:
+  // The draws that show a true count (in hundredths) of the span -3 to 8, on a whole number or not.
+  static std::vector<float> Draws(long long trueCount, bool whole) {
+    const double span = static_cast<double>(kHighestBetQuestion - kLowestBetQuestion + 1);
+    return {static_cast<float>((static_cast<double>(trueCount - kLowestBetQuestion) + 0.5) / span),
+            whole ? 0.1f : 0.9f};
+  }
+};
+
+TEST_F(BetDrillTest, GradesTheTrainersRamp) {
+  struct Case {
+    long long drawn;
+    bool whole;
+    long long shown;
+    const char* right;
+    const char* wrong;
+  };
+  const Case cases[] = {
+      {240, false, 240, "3", "2"},  {240, true, 200, "3", "2"},  {99, false, 99, "1", "2"},
+      {-50, true, -100, "1", "2"},  {600, false, 600, "5", "4"}, {800, false, 800, "5", "4"},
+      {-300, false, -300, "1", "5"}, {150, true, 100, "2", "1"},
+  };
+  for (const Case& c : cases) {
+    for (const bool correct : {true, false}) {
+      auto clock = std::make_shared<testing::FakeClock>();
+      CountDrill drill(std::make_shared<FakeRandom>(Draws(c.drawn, c.whole)), clock);
+      drill.SetDrill(DrillKind::Bet);
+      drill.Start();
+      EXPECT_EQ(drill.QuestionTrueCount(), c.shown) << c.drawn;
+      ASSERT_TRUE(drill.Answer(correct ? c.right : c.wrong));
+      EXPECT_EQ(drill.Record().back().right, correct) << c.shown;
+      EXPECT_EQ(drill.Record().back().rightAnswer, std::stoll(c.right) * 100);
+    }
+  }
+  CountDrill drill(std::make_shared<FakeRandom>(Draws(240, false)),
+                   std::make_shared<testing::FakeClock>());
+  drill.SetDrill(DrillKind::Bet);
+  drill.Start();
+  EXPECT_EQ(drill.Prompt(), "True count 2.4: type the bet in units, 1 to 5, and press Enter.");
+  EXPECT_FALSE(drill.Answer("6"));
+  EXPECT_NE(drill.Message().find("from 1 to 5"), std::string::npos);
+  EXPECT_FALSE(drill.Answer("2.5"));
+  EXPECT_TRUE(drill.Answer("2"));
+  EXPECT_EQ(drill.Message(), "Wrong: you said 2 units; a true count of 2.4 bets 3 units. Time 0 s.");
+}
+
+}  // namespace
+}  // namespace vorpeth::drill

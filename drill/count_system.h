@@ -1,0 +1,43 @@
+#pragma once
+
+// The counting systems the drill knows, as one table of tags per rank. Hi-Lo is the trainer's
+// own count; the others are the widely published alternatives a player may be learning.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "shoe/card_code.h"
+
+namespace vorpeth::drill {
+
+enum class CountSystemId : std::uint8_t { HiLo, KO, HiOptI, HiOptII, OmegaII, Zen, Red7 };
+
+struct CountSystem {
+  CountSystemId id;
+  std::string_view name;  // as the window and the record show it
+  // Tag per rank index, Two to Ace (see shoe/card_code.h). For a Seven this is the tag of a
+  // black one (Clubs, Spades).
+  std::array<std::int8_t, kRanks> tags;
+  // The tag of a red Seven (Diamonds, Hearts); only Red 7 gives it a tag of its own.
+  std::int8_t redSeven;
+  // Sum of the tags over one 52-card deck: 0 for a balanced system.
+  int perDeck;
+};
+
+// Every system, Hi-Lo first.
+std::span<const CountSystem> CountSystems();
+
+// The row of one system.
+const CountSystem& SystemOf(CountSystemId id);
+
+// The tag of a card code 0 to 51 under a system; any other code has no tag and throws
+// std::out_of_range.
+int TagOf(const CountSystem& system, CardCode card);
+
+// The lowest and highest running count that any cards of a shoe of `decks` decks can give.
+int LowestCount(const CountSystem& system, int decks);
+int HighestCount(const CountSystem& system, int decks);
+
+}  // namespace vorpeth::drill

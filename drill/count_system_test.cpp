@@ -1,0 +1,69 @@
+#include "drill/count_system.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace vorpeth::drill {
+namespace {
+
+// The published tags, Two to Ace, and the tag of a red Seven.
+struct Expected {
+  CountSystemId id;
+  const char* name;
+  std::vector<int> tags;
+  int redSeven;
+  int perDeck;
+};
+
+const Expected kExpected[] = {
+    {CountSystemId::HiLo, "Hi-Lo", {1, 1, 1, 1, 1, 0, 0, 0, -1, -1, -1, -1, -1}, 0, 0},
+    {CountSystemId::KO, "KO", {1, 1, 1, 1, 1, 1, 0, 0, -1, -1, -1, -1, -1}, 1, 4},
+    {CountSystemId::HiOptI, "Hi-Opt I", {0, 1, 1, 1, 1, 0, 0, 0, -1, -1, -1, -1, 0}, 0, 0},
+    {CountSystemId::HiOptII, "Hi-Opt II", {1, 1, 2, 2, 1, 1, 0, 0, -2, -2, -2, -2, 0}, 1, 0},
+    {CountSystemId::OmegaII, "Omega II", {1, 1, 2, 2, 2, 1, 0, -1, -2, -2, -2, -2, 0}, 1, 0},
+    {CountSystemId::Zen, "Zen", {1, 1, 2, 2, 2, 1, 0, 0, -2, -2, -2, -2, -1}, 1, 0},
+    {CountSystemId::Red7, "Red 7", {1, 1, 1, 1, 1, 0, 0, 0, -1, -1, -1, -1, -1}, 1, 2},
+};
+
+TEST(CountSystemTest, EveryRankOfEverySuitHasThePublishedTag) {
+  ASSERT_EQ(CountSystems().size(), std::size(kExpected));
+  EXPECT_EQ(CountSystems().front().id, CountSystemId::HiLo) << "Hi-Lo comes first";
+  for (const Expected& e : kExpected) {
+    const CountSystem& system = SystemOf(e.id);
+    EXPECT_EQ(system.name, e.name);
+    for (CardCode card = 0; card < kCardsPerDeck; ++card) {
+      const int rank = card % kRanks;
+      const int suit = card / kRanks;
+      const bool redSeven = rank == 5 && (suit == 1 || suit == 2);
+      EXPECT_EQ(TagOf(system, card), redSeven ? e.redSeven : e.tags[static_cast<std::size_t>(rank)])
+          << e.name << " card " << card;
+    }
+  }
+}
+
+TEST(CountSystemTest, BalancedSystemsSumToZeroOverADeckAndUnbalancedOnesToTheirPivot) {
+  for (const Expected& e : kExpected) {
+    const CountSystem& system = SystemOf(e.id);
+    int sum = 0;
+    for (CardCode card = 0; card < kCardsPerDeck; ++card) sum += TagOf(system, card);
+    EXPECT_EQ(sum, e.perDeck) << e.name;
+    EXPECT_EQ(system.perDeck, e.perDeck) << e.name;
+    // The widest counts a shoe can give, and they meet the deck's sum.
+    EXPECT_EQ(LowestCount(system, 2) + HighestCount(system, 2), 2 * e.perDeck) << e.name;
+  }
+  EXPECT_EQ(HighestCount(SystemOf(CountSystemId::HiLo), 8), 160);
+  EXPECT_EQ(LowestCount(SystemOf(CountSystemId::Zen), 1), -36);
+}
+
+TEST(CountSystemTest, CodesThatAreNoCardHaveNoTag) {
+  const CountSystem& hiLo = SystemOf(CountSystemId::HiLo);
+  EXPECT_THROW(TagOf(hiLo, kNoCard), std::out_of_range);
+  EXPECT_THROW(TagOf(hiLo, -1), std::out_of_range);
+  EXPECT_THROW(SystemOf(static_cast<CountSystemId>(99)), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace vorpeth::drill

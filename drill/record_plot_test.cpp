@@ -1,0 +1,46 @@
+#include "drill/record_plot.h"
+
+#include <gtest/gtest.h>
+
+namespace vorpeth::drill {
+namespace {
+
+Attempt Timed(int ms, bool right) {
+  Attempt a;
+  a.time = std::chrono::milliseconds(ms);
+  a.right = right;
+  return a;
+}
+
+TEST(RecordPlotTest, AttemptsLeftToRightTimeUpToARoundTop) {
+  const RecordPlot plot = PlotOf({Timed(3000, true), Timed(6000, false), Timed(1500, true)});
+  EXPECT_EQ(plot.topSeconds, 10);
+  ASSERT_EQ(plot.points.size(), 3u);
+  EXPECT_DOUBLE_EQ(plot.points[0].x, 0.0);
+  EXPECT_DOUBLE_EQ(plot.points[1].x, 0.5);
+  EXPECT_DOUBLE_EQ(plot.points[2].x, 1.0);
+  EXPECT_DOUBLE_EQ(plot.points[0].y, 0.3);
+  EXPECT_DOUBLE_EQ(plot.points[1].y, 0.6);
+  EXPECT_FALSE(plot.points[1].right);
+  EXPECT_TRUE(plot.points[2].right);
+}
+
+TEST(RecordPlotTest, TopsEmptyAndSingleAndTheLastAttemptsOnly) {
+  EXPECT_TRUE(PlotOf({}).points.empty());
+  EXPECT_EQ(PlotOf({}).topSeconds, 1);
+  const RecordPlot one = PlotOf({Timed(2000, true)});
+  EXPECT_EQ(one.topSeconds, 2);
+  EXPECT_DOUBLE_EQ(one.points[0].x, 0.5);
+  EXPECT_DOUBLE_EQ(one.points[0].y, 1.0);
+  EXPECT_EQ(PlotOf({Timed(4100, true)}).topSeconds, 5);
+  EXPECT_EQ(PlotOf({Timed(51000, true)}).topSeconds, 100);
+
+  std::vector<Attempt> many;
+  for (int i = 0; i < 60; ++i) many.push_back(Timed(i < 10 ? 90000 : 1000, i % 2 == 0));
+  const RecordPlot last = PlotOf(many, 50);
+  EXPECT_EQ(last.points.size(), 50u);
+  EXPECT_EQ(last.topSeconds, 1) << "the slow first ten are no longer shown";
+}
+
+}  // namespace
+}  // namespace vorpeth::drill

@@ -1,0 +1,116 @@
+#include "drill/session_record.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace vorpeth::drill {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<Attempt> TwoAttempts() {
+  Attempt countdown;
+  countdown.number = 1;
+  countdown.drill = DrillKind::Countdown;
+  countdown.system = "Hi-Opt II";
+  countdown.decks = 2;
+  countdown.pace = 1.25;
+  countdown.paceReached = 1.2345;
+  countdown.answer = -300;
+  countdown.rightAnswer = -400;
+  countdown.right = false;
+  countdown.time = std::chrono::milliseconds(41256);
+  Attempt trueCount;
+  trueCount.number = 2;
+  trueCount.drill = DrillKind::TrueCount;
+  trueCount.system = "Hi-Lo";
+  trueCount.decks = 6;
+  trueCount.answer = 240;
+  trueCount.rightAnswer = 238;
+  trueCount.right = true;
+  trueCount.time = std::chrono::milliseconds(3004);
+  return {countdown, trueCount};
+}
+
+TEST(RecordCsvTest, HeaderAndOneLinePerAttempt) {
+  EXPECT_EQ(RecordCsv(TwoAttempts()),
+            "attempt,drill,system,decks,pace,pace reached,answer,right answer,result,seconds\r\n"
+            "1,Deck countdown,Hi-Opt II,2,1.25,1.23,-3,-4,wrong,41.26\r\n"
+            "2,True count,Hi-Lo,6,,,2.4,2.38,right,3\r\n");
+  Attempt own;
+  own.number = 3;
+  own.system = "KO";
+  own.decks = 1;
+  EXPECT_NE(RecordCsv({own}).find("\r\n3,Deck countdown,KO,1,own,,0,0,wrong,0\r\n"),
+            std::string::npos);
+  EXPECT_EQ(RecordCsv({}), "attempt,drill,system,decks,pace,pace reached,answer,right answer,"
+                           "result,seconds\r\n");
+}
+
+TEST(RecordCsvTest, TextFieldsAreQuotedWhenTheyHoldTheSeparatorQuotesOrBreaks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Hi-Lo", "Hi-Lo"},           {"Red 7", "Red 7"},
+      {"a,b", "\"a,b\""},           {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\nlines", "\"two\nlines\""}, {"cr\r", "\"cr\r\""},
+      {" lead", "\" lead\""},       {"", ""},
+  };
+  for (const auto& [text, field] : cases) {
+    EXPECT_EQ(CsvField(text), field) << text;
+  }
+  std::vector<Attempt> record = TwoAttempts();
+  record[1].system = "Mine, \"custom\"";
+  EXPECT_NE(RecordCsv(record).find(",True count,\"Mine, \"\"custom\"\"\",6,"), std::string::npos);
+}
+
+class WriteTextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vorpeth_drill_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(WriteTextFileTest, WritesTheWholeTextAndReplacesAnOlderFile) {
+  const fs::path file = dir_ / "record.csv";
+  const std::string csv = RecordCsv(TwoAttempts());
+  EXPECT_EQ(WriteTextFile(file, "old"), std::nullopt);
+  EXPECT_EQ(WriteTextFile(file, csv), std::nullopt);
+  EXPECT_EQ(Read(file), csv);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "no scratch file is left behind";
+}
+
+TEST_F(WriteTextFileTest, AFailedWriteSaysWhereAndWhyAndKeepsWhatWasThere) {
+  const fs::path missing = dir_ / "no such folder" / "record.csv";
+  const auto message = WriteTextFile(missing, "text");
+  ASSERT_TRUE(message.has_value());
+  EXPECT_NE(message->find(missing.string()), std::string::npos) << *message;
+  EXPECT_NE(message->find("Nothing of the record is lost"), std::string::npos) << *message;
+
+  // A folder where the file should go: nothing is written over it.
+  const fs::path folder = dir_ / "taken.csv";
+  fs::create_directory(folder);
+  fs::create_directory(folder / "inside");
+  EXPECT_TRUE(WriteTextFile(folder, "text").has_value());
+  EXPECT_TRUE(fs::is_directory(folder / "inside"));
+  EXPECT_FALSE(fs::exists(dir_ / "taken.csv.part"));
+}
+
+}  // namespace
+}  // namespace vorpeth::drill
