@@ -67,6 +67,9 @@ if(BUILD_TESTING)
       -DGENERATOR=${CMAKE_GENERATOR}
       -DCXX=${CMAKE_CXX_COMPILER}
       "-DFLAGS=${_vorpeth_consumer_flags}"
+      "-DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}"
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      "-DEXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
       -P ${PROJECT_SOURCE_DIR}/poker/install_test/run_install_test.cmake)
   set_tests_properties(toolkit_install_test PROPERTIES TIMEOUT 600)
 endif()

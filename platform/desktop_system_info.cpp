@@ -17,9 +17,14 @@ bool IsExecutableFile(const std::filesystem::path& file) {
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
   if (error || !std::filesystem::is_regular_file(status)) return false;
+#ifdef _WIN32
+  // Windows keeps no execute permission: any file may be started.
+  return true;
+#else
   using std::filesystem::perms;
   return (status.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) !=
          perms::none;
+#endif
 }
 
 }  // namespace

@@ -12,6 +12,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+// Windows joins PATH folders with ';' and has no permission that makes a file a program.
+constexpr char kSep = ';';
+constexpr bool kFilesHaveExecuteBit = false;
+#else
+constexpr char kSep = ':';
+constexpr bool kFilesHaveExecuteBit = true;
+#endif
+
+std::string Joined(std::initializer_list<std::string> folders) {
+  std::string path;
+  for (const std::string& folder : folders) {
+    if (&folder != folders.begin()) path += kSep;
+    path += folder;
+  }
+  return path;
+}
+
 // A fresh folder under the system's temporary folder, removed afterwards.
 class DesktopSystemInfoTest : public ::testing::Test {
  protected:
@@ -33,7 +51,7 @@ class DesktopSystemInfoTest : public ::testing::Test {
     return file;
   }
 
-  std::string SearchPath() const { return (root_ / "a").string() + ":" + (root_ / "b").string(); }
+  std::string SearchPath() const { return Joined({(root_ / "a").string(), (root_ / "b").string()}); }
 
   fs::path root_;
 };
@@ -67,7 +85,7 @@ TEST_F(DesktopSystemInfoTest, TakesTheEarlierFolderForTheSameProgram) {
 }
 
 TEST_F(DesktopSystemInfoTest, StoresNothingWhenNoneIsInstalled) {
-  Program("a", "hardinfo", /*executable=*/false);
+  if (kFilesHaveExecuteBit) Program("a", "hardinfo", /*executable=*/false);
   fs::create_directories(root_ / "b" / "kinfocenter");  // a folder, not a program
   Program("b", "unrelated-tool");
   MemoryRegistry registry;
@@ -82,9 +100,20 @@ TEST_F(DesktopSystemInfoTest, SkipsEmptyAndRelativeEntriesOfThePath) {
   Program("", "kinfocenter");
   const fs::path cwd = fs::current_path();
   fs::current_path(root_);
-  const auto found = FindFirstProgram(kDesktopSystemInfoPrograms, "::a:.:b");
+  const auto found = FindFirstProgram(kDesktopSystemInfoPrograms, Joined({"", "", "a", ".", "b"}));
   fs::current_path(cwd);
   EXPECT_EQ(found, std::nullopt);
+}
+
+TEST_F(DesktopSystemInfoTest, TakesAFileWithoutExecutePermissionOnlyWhereThereIsNone) {
+  const fs::path file = Program("a", "hardinfo", /*executable=*/false);
+  MemoryRegistry registry;
+  const auto stored = FillDesktopSystemInfo(registry, SearchPath());
+  if (kFilesHaveExecuteBit) {
+    EXPECT_EQ(stored, std::nullopt) << "a file the user may not run is no program";
+  } else {
+    EXPECT_EQ(stored, file.string()) << "without an execute bit any file may be started";
+  }
 }
 
 }  // namespace

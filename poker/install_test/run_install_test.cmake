@@ -5,6 +5,9 @@
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DINCLUDEDIR=... -DLIBDIR=... -DWORK_DIR=...
 #         -DCONSUMER_DIR=... -DGENERATOR=... -DCXX=... [-DFLAGS=...] -P run_install_test.cmake
 # INCLUDEDIR and LIBDIR are BUILD_DIR's install folders, relative to the prefix.
+# A cross build also passes [-DTOOLCHAIN=... -DEMULATOR=... -DEXE_SUFFIX=...]: its toolchain file,
+# so that every build here is made for the same system, and the program that runs the consumer
+# there (wine for Windows).
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
@@ -37,13 +40,19 @@ function(check_install name build_dir includedir libdir)
   endif()
 
   set(consumer "${WORK_DIR}/${name}/consumer")
+  if(TOOLCHAIN)
+    # The toolchain looks for packages below its root paths only: the prefix becomes one. Its own
+    # linker flags (a static program) stay.
+    set(options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}" "-DCMAKE_FIND_ROOT_PATH=${prefix}")
+  else()
+    set(options "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}")
+  endif()
   run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${consumer}" -G "${GENERATOR}"
-      "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}"
-      -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}"
+      "-DCMAKE_CXX_COMPILER=${CXX}" ${options} -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}"
       "-DVorpeth_DIR=${prefix}/${libdir}/cmake/Vorpeth"
       -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
   run(${CMAKE_COMMAND} --build "${consumer}")
-  run("${consumer}/toolkit_consumer")
+  run(${EMULATOR} "${consumer}/toolkit_consumer${EXE_SUFFIX}")
 endfunction()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -52,7 +61,8 @@ check_install(as_built "${BUILD_DIR}" "${INCLUDEDIR}" "${LIBDIR}")
 
 set(tree "${WORK_DIR}/other_dirs/tree")
 run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${tree}" -G "${GENERATOR}"
-    "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_BUILD_TYPE=Release -DVORPETH_CORE_ONLY=ON
+    "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"
+    -DCMAKE_BUILD_TYPE=Release -DVORPETH_CORE_ONLY=ON
     -DBUILD_TESTING=OFF -DVORPETH_BUILD_BENCH=OFF
     -DCMAKE_INSTALL_INCLUDEDIR=include/vorpeth-1 -DCMAKE_INSTALL_LIBDIR=lib64)
 run(${CMAKE_COMMAND} --build "${tree}" --target vorpeth_poker vorpeth_cards)
