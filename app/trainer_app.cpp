@@ -31,6 +31,8 @@ void SetUpApplication() {
   QApplication::setApplicationVersion(
       QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
+  // Lets the desktop match the running window with the installed desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VORPETH_APP_ID));
   QApplication::setQuitOnLastWindowClosed(false);  // the trainer ends the program itself
 }
 

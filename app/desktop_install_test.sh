@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the program's desktop side as a software
+# centre and a menu read it: the AppStream file, the desktop entry it launches, and the program and
+# icon that entry names. Usage: desktop_install_test.sh BUILD_DIR OUTDIR APP_ID
+set -euo pipefail
+build=$1
+out=$2
+id=$3
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+rm -rf "$out"
+prefix=$out/prefix
+cmake --install "$build" --prefix "$prefix" >"$out.log"
+
+entry=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -f "$entry" ] || fail "no desktop entry share/applications/$id.desktop"
+[ -f "$metainfo" ] || fail "no AppStream file share/metainfo/$id.metainfo.xml"
+
+# The AppStream file, and that the desktop entry it launches is installed beside it.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
+
+# desktop-file-validate passes hints with status 0; a hint (such as two main categories, which
+# lists the program twice in a menu) fails here too.
+report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+
+key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
+exec_name=$(key Exec)
+icon=$(key Icon)
+[ -x "$prefix/bin/${exec_name%% *}" ] || fail "Exec=$exec_name is not installed in bin/"
+[ "$icon" = "$id" ] || fail "Icon=$icon is not named after the application id $id"
+icons=$(find "$prefix/share/icons/hicolor" -path "*/apps/$icon.*" | sort)
+[ -n "$icons" ] || fail "no hicolor icon named $icon"
+
+echo "desktop entry, AppStream file and icons of $id:"
+echo "$icons" | sed "s|^$prefix/||"
