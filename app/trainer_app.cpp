@@ -12,15 +12,18 @@
 #include "platform/file_system.h"
 #include "platform/registry.h"
 #include "resources/resource_paths.h"
+#include "trainer/number_text.h"
 #include "trainer/view/trainer_window.h"
 
 namespace vorpeth::app {
 namespace {
 
+// The locale's decimal mark where it is one ASCII character that can be one, else '.'.
 char LocaleDecimalSeparator() {
   const QString point = QLocale().decimalPoint();
-  return point.size() == 1 && point[0].unicode() < 128 ? static_cast<char>(point[0].unicode())
-                                                       : '.';
+  if (point.size() != 1 || point[0].unicode() >= 128) return '.';
+  const char mark = static_cast<char>(point[0].unicode());
+  return IsDecimalSeparator(mark) ? mark : '.';
 }
 
 }  // namespace

@@ -63,7 +63,10 @@ void Deck::ShuffleDeck() {
     cut[k] = Cards[k + kHalf];
     cut[k + kHalf] = Cards[k];
   }
-  DrawShuffle(std::span(Cards), std::span(cut), *random_);
+  // Drawn apart and copied back whole, so that a bad random value changes nothing.
+  std::array<CardCode, kCardsPerDeck> drawn;
+  DrawShuffle(std::span(drawn), std::span(cut), *random_);
+  Cards = drawn;
 }
 
 CardCode Deck::DealTopCard() {
@@ -78,18 +81,7 @@ CardCode Deck::DealTopCard() {
 std::int16_t Deck::CardsLeft() const { return TopIndex; }
 
 void Deck::ForceCard(CardCode Card) {
-  for (std::int16_t k = 0; k <= TopIndex; ++k) {
-    if (Cards[static_cast<std::size_t>(k)] == Card) {
-      SwapCards(k, TopIndex);
-      return;
-    }
-  }
-}
-
-void Deck::SwapCards(std::int16_t p, std::int16_t q) {
-  const CardCode kept = Cards.at(static_cast<std::size_t>(p));
-  Cards.at(static_cast<std::size_t>(p)) = Cards.at(static_cast<std::size_t>(q));
-  Cards.at(static_cast<std::size_t>(q)) = kept;
+  ForceToLast(std::span(Cards).first(static_cast<std::size_t>(TopIndex) + 1), Card);
 }
 
 }  // namespace vorpeth

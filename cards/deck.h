@@ -29,7 +29,8 @@ class Deck {
   std::string ShowDeck() const;
   // The picture file names of all 52 slots from slot 0 up, each followed by ", ".
   std::string GShowDeck() const;
-  // Reseeds, cuts at 26 and draws every slot anew; TopIndex stays where it is.
+  // Reseeds, cuts at 26 and draws every slot anew; TopIndex stays where it is. A random value
+  // outside [0, 1) throws std::out_of_range and leaves the deck as it was.
   void ShuffleDeck();
   // The card in slot TopIndex, then TopIndex falls by one; 52 once TopIndex has reached 0.
   CardCode DealTopCard();
@@ -40,8 +41,6 @@ class Deck {
 
  private:
   static constexpr std::int16_t kFullTop = kCardsPerDeck - 1;
-
-  void SwapCards(std::int16_t p, std::int16_t q);
 
   std::shared_ptr<RandomSource> random_;
   std::array<CardCode, kCardsPerDeck> Cards{};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -188,6 +189,20 @@ TEST(DeckTest, ShuffleOfAPartlyDealtDeckKeepsTopIndex) {
   const CardCode top = deck.ShowCard(41);
   EXPECT_EQ(deck.DealTopCard(), top);
   EXPECT_EQ(deck.CardsLeft(), 40);
+}
+
+TEST(DeckTest, AShuffleThatFailsLeavesTheDeckAsItWas) {
+  for (const float bad : {1.0f, std::nanf(""), -0.5f}) {
+    std::vector<float> values(52, 0.5f);
+    values[30] = bad;
+    Deck deck(std::make_shared<FakeRandom>(values));
+    deck.ForceCard(3);
+    for (int i = 0; i < 5; ++i) deck.DealTopCard();
+    const auto before = Slots(deck);
+    EXPECT_THROW(deck.ShuffleDeck(), std::out_of_range) << bad;
+    EXPECT_EQ(Slots(deck), before) << bad;
+    EXPECT_EQ(deck.CardsLeft(), 46) << bad;
+  }
 }
 
 TEST(DeckTest, ForceCardBringsACardStillToBeDealtToTheTop) {

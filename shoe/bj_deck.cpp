@@ -25,9 +25,6 @@ BJDeck::BJDeck(std::shared_ptr<RandomSource> random) : random_(std::move(random)
   if (!random_) {
     throw std::invalid_argument("BJDeck: no random source");
   }
-  if (TotalDecks_ == 0) {
-    TotalDecks_ = kDefaultDecks;
-  }
   const std::int16_t n = SlotsInUse("BJDeck");
   FillInOrder(n);
   TopIndex = CheckedSub(n, 1);
@@ -69,12 +66,16 @@ void BJDeck::SetDeck(std::int16_t iInputDeck) {
 
 void BJDeck::ShuffleDeck() {
   const std::int16_t count = SlotsInUse("ShuffleDeck");
-  std::array<CardCode, kSlots> scratch{};
-  TopIndex = CheckedSub(count, 1);
+  const std::int16_t top = CheckedSub(count, 1);
   random_->Reseed();
+  // Drawn apart and copied back whole, so that a bad random value changes nothing.
   const auto used = static_cast<std::size_t>(count);
-  std::copy_n(Cards.begin(), used, scratch.begin());
-  DrawShuffle(std::span(Cards).first(used), std::span(scratch).first(used), *random_);
+  std::array<CardCode, kSlots> pool;
+  std::array<CardCode, kSlots> drawn;
+  std::copy_n(Cards.begin(), used, pool.begin());
+  DrawShuffle(std::span(drawn).first(used), std::span(pool).first(used), *random_);
+  std::copy_n(drawn.begin(), used, Cards.begin());
+  TopIndex = top;
 }
 
 CardCode BJDeck::DealTopCard() {
@@ -100,14 +101,19 @@ std::int16_t BJDeck::CountCard(CardCode Card) {
   return 0;
 }
 
-void BJDeck::ForceCard(CardCode Card) {
-  const std::int16_t bound = TopIndex;
-  for (std::int16_t b = 0; b <= bound; ++b) {
-    if (Cards[static_cast<std::size_t>(b)] == Card) {
-      SwapCards(b, TopIndex);
-      return;
+void BJDeck::ForceCard(CardCode Card) { ForceToLast(CardsInShoe(), Card); }
+
+void BJDeck::StackTop(std::span<const CardCode> top) {
+  std::array<CardCode, kSlots> stacked = Cards;
+  std::size_t below = CardsInShoe().size();
+  for (const CardCode card : top) {
+    if (below == 0 || !ForceToLast(std::span(stacked).first(below), card)) {
+      throw std::invalid_argument("StackTop: the shoe holds no card " + std::to_string(card) +
+                                  " below the ones already stacked");
     }
+    --below;
   }
+  Cards = stacked;
 }
 
 std::int16_t BJDeck::BJCardValue(CardCode iCard) {
@@ -128,10 +134,8 @@ CardCode BJDeck::CardAt(std::int16_t slot) const {
   return Cards[static_cast<std::size_t>(slot)];
 }
 
-void BJDeck::SwapCards(std::int16_t a, std::int16_t b) {
-  const CardCode kept = Cards.at(static_cast<std::size_t>(a));
-  Cards.at(static_cast<std::size_t>(a)) = Cards.at(static_cast<std::size_t>(b));
-  Cards.at(static_cast<std::size_t>(b)) = kept;
+std::span<CardCode> BJDeck::CardsInShoe() {
+  return std::span(Cards).first(static_cast<std::size_t>(CheckedAdd(TopIndex, 1)));
 }
 
 }  // namespace vorpeth

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 // Installed under include/vorpeth/, these headers include each other relative to themselves.
 #include "../platform/random_source.h"
@@ -33,17 +34,24 @@ class BJDeck {
   // Sets TotalDecks, refills in order and makes the shoe full; no shuffle. A count outside 0 to
   // 19 throws std::out_of_range and leaves the shoe as it was.
   void SetDeck(std::int16_t iInputDeck);
-  // Gathers every card back and puts the shoe in a new random order, reseeding first.
+  // Gathers every card back and puts the shoe in a new random order, reseeding first. A random
+  // value outside [0, 1) throws std::out_of_range and leaves the shoe and CardsLeft as they were.
   void ShuffleDeck();
   // The next card, or kNoCard (52) from an empty shoe, every time.
   CardCode DealTopCard();
   // Cards still in the shoe, 0 when it is empty.
   std::int16_t CardsLeft() const;
-  // Hi-Lo tag: +1 for Two to Six, 0 for Seven to Nine and for 52, -1 for Ten to Ace.
+  // Hi-Lo tag: +1 for Two to Six, 0 for Seven to Nine and for 52, -1 for Ten to Ace. A code
+  // outside 0 to 53 throws std::out_of_range.
   static std::int16_t CountCard(CardCode Card);
   // Moves the lowest slot among 0 to TopIndex that holds `Card` to the top; nothing if none does.
   void ForceCard(CardCode Card);
-  // Blackjack value 2 to 11; an Ace is always 11. 52 gives 2 and 53 gives 3.
+  // Puts `top` on top of the shoe, top[0] to be dealt first, each card forced up from the lowest
+  // slot below the ones already placed. Throws std::invalid_argument, changing nothing, when the
+  // cards still in the shoe do not hold them all.
+  void StackTop(std::span<const CardCode> top);
+  // Blackjack value 2 to 11; an Ace is always 11. 52 gives 2 and 53 gives 3. A code outside
+  // 0 to 53 throws std::out_of_range.
   static std::int16_t BJCardValue(CardCode iCard);
 
   // The code in a slot, dealt or not; an index outside 0 to 1000 throws std::out_of_range.
@@ -53,10 +61,10 @@ class BJDeck {
   // Slots in use for the current TotalDecks; throws when TotalDecks is outside 0 to 19.
   std::int16_t SlotsInUse(const char* operation) const;
   void FillInOrder(std::int16_t slots);
-  void SwapCards(std::int16_t a, std::int16_t b);
+  std::span<CardCode> CardsInShoe();
 
   std::shared_ptr<RandomSource> random_;
-  std::int16_t TotalDecks_ = 0;
+  std::int16_t TotalDecks_ = kDefaultDecks;
   std::array<CardCode, kSlots> Cards{};
   std::int16_t TopIndex = -1;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -127,6 +128,48 @@ TEST(BJDeckTest, ShufflePermutesThePreviousOrderNotAFreshOne) {
   EXPECT_EQ(Slots(shoe, 52), second);
   // The first card dealt is the one left alone in the pool at the last step.
   EXPECT_EQ(shoe.DealTopCard(), 51);
+}
+
+// Values for one shuffle of `cards` cards whose draw number `bad` (from 0) is `value`.
+std::shared_ptr<FakeRandom> FailingAt(int cards, int bad, float value) {
+  std::vector<float> values(static_cast<std::size_t>(cards), 0.5f);
+  values[static_cast<std::size_t>(bad)] = value;
+  return std::make_shared<FakeRandom>(values);
+}
+
+TEST(BJDeckTest, AShuffleThatFailsLeavesTheShoeAsItWas) {
+  struct Case {
+    int bad;
+    float value;
+  };
+  for (const Case c : {Case{0, 1.0f}, Case{200, std::nanf("")}, Case{415, -0.25f}}) {
+    BJDeck shoe(FailingAt(416, c.bad, c.value));
+    shoe.StackTop(std::vector<CardCode>{7, 7, 7});
+    for (int i = 0; i < 20; ++i) shoe.DealTopCard();
+    const auto before = Slots(shoe, 416);
+    EXPECT_THROW(shoe.ShuffleDeck(), std::out_of_range) << c.bad;
+    EXPECT_EQ(Slots(shoe, 416), before) << c.bad;
+    EXPECT_EQ(shoe.CardsLeft(), 396) << c.bad;
+    ExpectEveryCodeTimes(shoe, 8);
+  }
+}
+
+TEST(BJDeckTest, StackTopDealsTheGivenCardsFirstFromAWholeShoe) {
+  BJDeck shoe(Always(0.0f));
+  shoe.DealTopCard();
+  const std::vector<CardCode> top = {51, 0, 51, 13, 51};
+  shoe.StackTop(top);
+  EXPECT_EQ(shoe.CardsLeft(), 415);
+  ExpectEveryCodeTimes(shoe, 8);
+  for (CardCode card : top) EXPECT_EQ(shoe.DealTopCard(), card);
+
+  // More copies than the shoe still holds: refused, and nothing moves.
+  const auto before = Slots(shoe, 416);
+  EXPECT_THROW(shoe.StackTop(std::vector<CardCode>(9, 12)), std::invalid_argument);
+  EXPECT_THROW(shoe.StackTop(std::vector<CardCode>{kNoCard}), std::invalid_argument);
+  EXPECT_EQ(Slots(shoe, 416), before);
+  for (int i = 0; i < 420; ++i) shoe.DealTopCard();
+  EXPECT_THROW(shoe.StackTop(std::vector<CardCode>{0}), std::invalid_argument);
 }
 
 TEST(BJDeckTest, ForceCardBringsTheLowestCopyToTheTop) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "shoe/card_code.h"
+
 namespace vorpeth {
 
 double RoundToCents(double value) {
@@ -27,7 +29,6 @@ double RoundToCents(double value) {
 }
 
 double TrueCountFor(int runningCount, double cardsLeft) {
-  constexpr double kCardsPerDeck = 52.0;
   if (!(cardsLeft > 0)) {
     return 0.0;
   }

@@ -1,5 +1,6 @@
 #include "shoe/shuffle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,15 @@ void DrawShuffle(std::span<CardCode> out, std::span<CardCode> pool, RandomSource
     out[i] = pool[r];
     std::swap(pool[r], pool[n]);
   }
+}
+
+bool ForceToLast(std::span<CardCode> cards, CardCode card) {
+  const auto found = std::find(cards.begin(), cards.end(), card);
+  if (found == cards.end()) {
+    return false;
+  }
+  std::iter_swap(found, cards.end() - 1);
+  return true;
 }
 
 }  // namespace vorpeth

@@ -14,7 +14,12 @@ namespace vorpeth {
 // pool's last card is never drawn while another remains: the card that started at pool
 // position k never lands in slot size - 1 - k, and only (size - 1)! orders can occur. One
 // random value per card. `pool` is consumed (left permuted); both spans have the same size.
-// A random value outside [0, 1) throws std::out_of_range.
+// A random value outside [0, 1) throws std::out_of_range; `out` then holds some cards drawn and
+// some as they were, so a caller that must stay whole draws into a copy.
 void DrawShuffle(std::span<CardCode> out, std::span<CardCode> pool, RandomSource& random);
+
+// The force of both decks: the first of `cards` that holds `card` changes places with the last
+// of `cards`. Returns false, changing nothing, when none does.
+bool ForceToLast(std::span<CardCode> cards, CardCode card);
 
 }  // namespace vorpeth

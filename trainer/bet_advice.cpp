@@ -1,11 +1,11 @@
 #include "trainer/bet_advice.h"
 
-#include "trainer/number_text.h"
+#include <string>
 
 namespace vorpeth {
 
-std::string BetCaption(int betUnits, char decimalSeparator) {
-  return NumberToText(betUnits, decimalSeparator) + (betUnits > 1 ? " Units" : " Unit");
+std::string BetCaption(int betUnits) {
+  return std::to_string(betUnits) + (betUnits > 1 ? " Units" : " Unit");
 }
 
 }  // namespace vorpeth

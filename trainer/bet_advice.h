@@ -7,6 +7,6 @@
 namespace vorpeth {
 
 // "1 Unit", "3 Units".
-std::string BetCaption(int betUnits, char decimalSeparator);
+std::string BetCaption(int betUnits);
 
 }  // namespace vorpeth

@@ -18,6 +18,7 @@ TEST(TrueCountTest, WorkedValues) {
       {5, 300, "0.87", 1}, {12, 260, "2.4", 3}, {-4, 208, "-1", 1},  {7, 104, "3.5", 3},
       {8, 208, "2", 3},    {12, 104, "6", 5},   {1, 400, "0.13", 1}, {0, 416, "0", 1},
       {0, 0, "0", 1},      {3, 0, "0", 1},  // no cards left: no finite quotient
+      {-7, 302, "-1.21", 1},  // by 5.8077 decks; by the 5.81 shown it would be -1.2
   };
   for (const Case& c : cases) {
     const double trueCount = TrueCountFor(c.running, c.cardsLeft);
@@ -37,7 +38,7 @@ TEST(BetRampTest, BoundsBelongToTheHigherBet) {
       {5.99, "4 Units"}, {6, "5 Units"}, {40, "5 Units"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BetCaption(BetUnitsFor(c.trueCount), '.'), c.caption) << c.trueCount;
+    EXPECT_EQ(BetCaption(BetUnitsFor(c.trueCount)), c.caption) << c.trueCount;
   }
 }
 

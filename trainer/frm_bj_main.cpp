@@ -13,13 +13,10 @@ namespace {
 
 constexpr int kShufflesPerReshuffle = 3;
 constexpr int kStandAbove = 17;  // a hand stops once its total passes this
-constexpr double kCardsPerDeckD = 52.0;
-
-// Index of the count labels with a role of their own.
-constexpr int kRunningCountLabel = 4;
-constexpr int kTrueCountLabel = 5;
-constexpr int kTableTotalLabel = 9;
-constexpr int kBetLabel = 11;
+constexpr int kRunningCountLabel = frmBJMain::kRunningCountLabel;
+constexpr int kTrueCountLabel = frmBJMain::kTrueCountLabel;
+constexpr int kTableTotalLabel = frmBJMain::kTableTotalLabel;
+constexpr int kBetLabel = frmBJMain::kBetLabel;
 
 struct LabelStart {
   const char* caption;
@@ -47,15 +44,28 @@ frmBJMain::frmBJMain(TrainerHost& host, std::shared_ptr<RandomSource> random, ch
   if (!random_) {
     throw std::invalid_argument("frmBJMain: no random source");
   }
+  if (!IsDecimalSeparator(decimalSeparator_)) {
+    throw std::invalid_argument(std::string("frmBJMain: '") + decimalSeparator_ +
+                                "' cannot be a decimal separator");
+  }
   for (std::size_t i = 0; i < lblCount_.size(); ++i) {
     lblCount_[i] = {kLabelsAtStartUp[i].caption, kLabelsAtStartUp[i].visible};
   }
 }
 
+frmBJMain::frmBJMain(TrainerHost& host, const BJDeck& preparedShoe, char decimalSeparator)
+    : frmBJMain(host, MakeClockRandom(), decimalSeparator) {
+  preparedShoe_ = preparedShoe;
+}
+
 void frmBJMain::Form_Load() {
-  Shoe_ = std::make_unique<BJDeck>(random_);
-  for (int i = 0; i < kShufflesPerReshuffle; ++i) {
-    Shoe_->ShuffleDeck();
+  if (preparedShoe_) {
+    Shoe_ = std::make_unique<BJDeck>(*preparedShoe_);
+  } else {
+    Shoe_ = std::make_unique<BJDeck>(random_);
+    for (int i = 0; i < kShufflesPerReshuffle; ++i) {
+      Shoe_->ShuffleDeck();
+    }
   }
   ShowCardsLeft();
   Changed();
@@ -74,6 +84,7 @@ void frmBJMain::cmdDealBoard_Click() {
       CardSlot& slot = SlotAt(kCardsPerHand * hand + position);
       slot.Picture = card;
       slot.Tag = std::to_string(card);
+      // The shoe displays follow every card dealt, not only the finished deal.
       ShowCardsLeft();
       const std::int16_t tag = BJDeck::CountCard(card);
       HandTotal = CheckedAdd(HandTotal, BJDeck::BJCardValue(card));
@@ -109,7 +120,7 @@ void frmBJMain::cmdShowCounts_Click() {
   }
   LabelAt(kTableTotalLabel).Caption = Text(TableTotal);
 
-  LabelAt(kBetLabel).Caption = BetCaption(BetUnitsFor(TrueCount), decimalSeparator_);
+  LabelAt(kBetLabel).Caption = BetCaption(BetUnitsFor(TrueCount));
   Changed();
 }
 
@@ -163,7 +174,7 @@ BJDeck& frmBJMain::LoadedShoe(const char* handler) {
 void frmBJMain::ShowCardsLeft() {
   txtCardsLeft_ = Text(LoadedShoe("ShowCardsLeft").CardsLeft());
   const double n = TextToNumber(txtCardsLeft_, decimalSeparator_).value_or(0.0);
-  txtCardsLeftbyDecks_ = Text(RoundToCents(n / kCardsPerDeckD));
+  txtCardsLeftbyDecks_ = Text(RoundToCents(n / kCardsPerDeck));
 }
 
 void frmBJMain::ClearTable() {

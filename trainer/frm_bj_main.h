@@ -39,8 +39,13 @@ class TrainerHost {
 // handler reads and writes the model, and a view copies the model onto the screen.
 //
 // Hand h (0 to 3) lays its cards in slots 4h+1 to 4h+4 and keeps its count in lblCount(h); the
-// other count labels are 4 running count, 5 true count, 9 table total, 11 bet, and the titles
-// 6, 7, 8 and 10.
+// other count labels have the roles named below.
+//
+// Every number the window shows is written as caption text, and Show Counts reads the cards
+// left and the hand counts back from those captions: what the user sees is what is counted.
+//
+// Every handler other than Form_Load and the menu and exit ones throws std::logic_error before
+// Form_Load has run.
 class frmBJMain {
  public:
   static constexpr int kSlots = 16;
@@ -48,8 +53,23 @@ class frmBJMain {
   static constexpr int kHands = 4;
   static constexpr int kCardsPerHand = 4;
 
+  // The count labels after the hands' 0 to 3: values and their titles.
+  static constexpr int kRunningCountLabel = 4;
+  static constexpr int kTrueCountLabel = 5;
+  static constexpr int kRunningCountTitle = 6;
+  static constexpr int kTrueCountTitle = 7;
+  static constexpr int kTableTotalTitle = 8;
+  static constexpr int kTableTotalLabel = 9;
+  static constexpr int kBetTitle = 10;
+  static constexpr int kBetLabel = 11;
+
+  // A decimal separator outside IsDecimalSeparator (trainer/number_text.h) throws
+  // std::invalid_argument, as does a missing random source.
   frmBJMain(TrainerHost& host, std::shared_ptr<RandomSource> random = MakeClockRandom(),
             char decimalSeparator = '.');
+  // A window whose Form_Load deals from `preparedShoe` as it is, unshuffled, so that a test lays
+  // known hands; ReShuffle shuffles it with the shoe's own random source.
+  frmBJMain(TrainerHost& host, const BJDeck& preparedShoe, char decimalSeparator = '.');
 
   // Start-up: a new eight-deck shoe, shuffled three times, and the shoe displays filled.
   void Form_Load();
@@ -89,6 +109,7 @@ class frmBJMain {
 
   TrainerHost& host_;
   std::shared_ptr<RandomSource> random_;
+  std::optional<BJDeck> preparedShoe_;
   char decimalSeparator_;
   std::function<void()> listener_;
 

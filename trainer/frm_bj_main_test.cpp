@@ -27,6 +27,12 @@ constexpr CardCode AceOfHearts = 38;
 struct Window {
   explicit Window(std::shared_ptr<RandomSource> random = MakeClockRandom(), char separator = '.')
       : form(host, std::move(random), separator) {
+    Load();
+  }
+  explicit Window(const BJDeck& prepared, char separator = '.') : form(host, prepared, separator) {
+    Load();
+  }
+  void Load() {
     form.SetChangeListener([this] { ++changes; });
     form.Form_Load();
   }
@@ -250,6 +256,28 @@ TEST(TrainerShowCountsTest, DecimalSeparatorOfTheLocale) {
   EXPECT_EQ(w.form.lblCount(5).Caption, "-0,13");
 }
 
+TEST(TrainerShowCountsTest, TheTrueCountDividesByTheDecksLeftBeforeTheyAreRounded) {
+  // With 106 cards gone before the first Deal, four hands of -1, -2, -2, -2 leave 302 cards.
+  Window w(StackedShoe({Ten, Eight, Ten, Ten, King, Queen, Jack, Ten}, 106));
+  w.form.cmdDealBoard_Click();
+  w.form.cmdShowCounts_Click();
+  EXPECT_EQ(w.form.txtCardsLeft(), "302");
+  EXPECT_EQ(w.form.txtCardsLeftbyDecks(), "5.81");
+  EXPECT_EQ(w.form.lblCount(frmBJMain::kRunningCountLabel).Caption, "-7");
+  // -7 / (302 / 52) is -1.2053; by the 5.81 decks shown it would be -1.2048, shown as -1.2.
+  EXPECT_EQ(w.form.lblCount(frmBJMain::kTrueCountLabel).Caption, "-1.21");
+}
+
+TEST(TrainerModelTest, ASeparatorThatCannotBeOneIsRefused) {
+  FakeHost host;
+  for (char separator : {'0', '5', '-', '+', 'e', ' ', '\0'}) {
+    EXPECT_THROW(frmBJMain(host, MakeClockRandom(), separator), std::invalid_argument)
+        << static_cast<int>(separator);
+  }
+  EXPECT_THROW(frmBJMain(host, nullptr), std::invalid_argument);
+  EXPECT_NO_THROW(frmBJMain(host, MakeClockRandom(), '\''));
+}
+
 TEST(TrainerExitTest, EveryExitAndMenuItemReachesTheHost) {
   Window w;
   w.form.cmdClose_Click();
@@ -272,6 +300,8 @@ TEST(TrainerModelTest, IndexesOutsideTheArraysThrow) {
   FakeHost host;
   frmBJMain unloaded(host);
   EXPECT_THROW(unloaded.cmdDealBoard_Click(), std::logic_error);
+  EXPECT_THROW(unloaded.cmdShowCounts_Click(), std::logic_error);
+  EXPECT_THROW(unloaded.cmdShuffle_Click(), std::logic_error);
 }
 
 }  // namespace

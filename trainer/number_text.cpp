@@ -2,50 +2,63 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace vorpeth {
 namespace {
 
-void TrimTrailingZeros(std::string& text) {
-  const auto point = text.find('.');
-  if (point == std::string::npos) {
-    return;
-  }
-  auto end = text.find_last_not_of('0');
-  if (end == point) {
-    --end;
-  }
-  text.erase(end + 1);
-}
+constexpr int kSignificantDigits = 15;
 
 }  // namespace
+
+bool IsDecimalSeparator(char c) {
+  const bool printable = c > ' ' && c < 0x7F;
+  const bool digit = c >= '0' && c <= '9';
+  const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  return printable && !digit && !letter && c != '+' && c != '-';
+}
 
 std::string NumberToText(std::optional<double> value, char decimalSeparator) {
   if (!value) {
     return {};
   }
-  double x = *value;
-  if (x == 0.0) {
-    x = 0.0;  // no "-0"
-  }
+  const double x = *value == 0.0 ? 0.0 : *value;  // no "-0"
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", x);
-  std::string text = buffer;
-  if (text.find_first_of("eE") != std::string::npos && std::isfinite(x)) {
-    // Very large or very small values are still written out in plain digits.
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    const int decimals = exponent < 14 ? 14 - exponent : 0;
-    std::string wide(static_cast<std::size_t>(400 + decimals), '\0');
-    const int length = std::snprintf(wide.data(), wide.size(), "%.*f", decimals, x);
-    wide.resize(static_cast<std::size_t>(length));
-    text = wide;
-    TrimTrailingZeros(text);
+  if (!std::isfinite(x)) {
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    return std::string(buffer, end);
   }
-  if (const auto point = text.find('.'); point != std::string::npos) {
-    text[point] = decimalSeparator;
+  // d.dddddddddddddde+XX: the value rounded to 15 significant digits.
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
+                                 kSignificantDigits - 1)
+                       .ptr;
+  const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+  const auto e = scientific.find('e');
+  int exponent = 0;
+  std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), end, exponent);
+  char digits[kSignificantDigits];
+  std::size_t count = 0;
+  for (char c : scientific.substr(0, e)) {
+    if (c >= '0' && c <= '9') digits[count++] = c;
+  }
+  while (count > 1 && digits[count - 1] == '0') --count;
+  const std::string_view significant(digits, count);
+
+  std::string text;
+  if (x < 0) text.push_back('-');
+  const int wholeDigits = exponent + 1;
+  if (wholeDigits <= 0) {
+    text.push_back('0');
+    text.push_back(decimalSeparator);
+    text.append(static_cast<std::size_t>(-wholeDigits), '0');
+    text.append(significant);
+  } else if (static_cast<std::size_t>(wholeDigits) >= count) {
+    text.append(significant);
+    text.append(static_cast<std::size_t>(wholeDigits) - count, '0');
+  } else {
+    text.append(significant.substr(0, static_cast<std::size_t>(wholeDigits)));
+    text.push_back(decimalSeparator);
+    text.append(significant.substr(static_cast<std::size_t>(wholeDigits)));
   }
   return text;
 }

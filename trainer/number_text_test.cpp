@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace vorpeth {
 namespace {
@@ -11,7 +14,7 @@ TEST(NumberToTextTest, WholeFractionMissingAndLocale) {
   struct Case {
     std::optional<double> value;
     char separator;
-    const char* text;
+    std::string text;
   };
   const Case cases[] = {
       {8, '.', "8"},
@@ -26,6 +29,13 @@ TEST(NumberToTextTest, WholeFractionMissingAndLocale) {
       {0.1 + 0.2, '.', "0.3"},  // 15 significant digits hide the binary tail
       {1e-5, '.', "0.00001"},
       {123456789012345.0, '.', "123456789012345"},
+      // From 1e15 up the digits past the fifteenth are written as zeros.
+      {1234567890123456.0, '.', "1234567890123460"},
+      {1e15, '.', "1000000000000000"},
+      {1e300 / 3, '.', "333333333333333" + std::string(285, '0')},
+      {-2.0 / 3e20, ',', "-0,00000000000000000000666666666666667"},
+      {1e-20, '.', "0.00000000000000000001"},
+      {0.000123, ',', "0,000123"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NumberToText(c.value, c.separator), c.text) << c.text;
@@ -41,6 +51,41 @@ TEST(TextToNumberTest, ReadsBackWhatWasWritten) {
   EXPECT_EQ(TextToNumber("", '.'), std::nullopt);
   EXPECT_EQ(TextToNumber("Running Count:", '.'), std::nullopt);
   EXPECT_EQ(TextToNumber("7.5", ','), std::nullopt);
+}
+
+TEST(DecimalSeparatorTest, OnlyAMarkThatCannotBePartOfANumber) {
+  for (char c : {'.', ',', '\'', '/', '_'}) EXPECT_TRUE(IsDecimalSeparator(c)) << c;
+  for (char c : {'0', '7', '-', '+', 'e', 'E', 'x', ' ', '\0', '\t', '\x7f', '\xe2'}) {
+    EXPECT_FALSE(IsDecimalSeparator(c)) << static_cast<int>(c);
+  }
+}
+
+// The C library's locale of the process (which QApplication sets from the environment) changes
+// nothing: ctest names a German locale, whose own decimal mark is a comma, that the build made.
+class UnderAGermanLocaleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* name = std::getenv("VORPETH_TEST_LOCALE");
+    if (name == nullptr) GTEST_SKIP() << "run by ctest, which makes a German locale";
+    const char* before = std::setlocale(LC_ALL, nullptr);
+    previous_ = before != nullptr ? before : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " under LOCPATH";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "not a locale with a decimal comma";
+  }
+  void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
+
+ private:
+  std::string previous_;
+};
+
+TEST_F(UnderAGermanLocaleTest, NumbersAreWrittenAndReadAsWithoutIt) {
+  EXPECT_EQ(NumberToText(7.81, '.'), "7.81");
+  EXPECT_EQ(NumberToText(7.81, ','), "7,81");
+  EXPECT_EQ(NumberToText(1e-5, ','), "0,00001");
+  EXPECT_EQ(NumberToText(1e300 / 3, '.').size(), 300u);
+  EXPECT_EQ(TextToNumber("7.81", '.'), 7.81);
+  EXPECT_EQ(TextToNumber("7,81", ','), 7.81);
+  EXPECT_EQ(TextToNumber("7,81", '.'), std::nullopt);
 }
 
 TEST(RoundToCentsTest, NearestCentWithExactHalvesToEven) {

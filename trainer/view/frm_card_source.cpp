@@ -5,6 +5,7 @@
 #include <string>
 
 #include "resources/resource_paths.h"
+#include "shoe/card_code.h"
 
 namespace vorpeth::view {
 
@@ -14,11 +15,10 @@ frmCardSource& frmCardSource::Instance() {
 }
 
 const QPixmap* frmCardSource::Picture(int code) {
-  constexpr int kBlank = 53;
-  if (code == kBlank) {
+  if (code == kBlankPicture) {
     return nullptr;
   }
-  if (code < 0 || code > kBlank) {
+  if (code < 0 || code > kBlankPicture) {
     throw std::out_of_range("frmCardSource::Picture: code " + std::to_string(code) +
                             " is outside 0 to 53");
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmapCache>
 #include <stdexcept>
 
 #include "resources/resource_paths.h"
@@ -22,8 +23,11 @@ TEST(CardSourceTest, HoldsTheFiftyThreePicturesByCodeAndNothingForTheBlank) {
         << code;
   }
   EXPECT_EQ(store.Picture(53), nullptr);
-  // Kept, not decoded again.
-  EXPECT_EQ(store.Picture(51), store.Picture(51));
+  // Kept, not decoded again: with Qt's own pixmap cache emptied, a picture decoded anew would
+  // carry a new cache key.
+  const qint64 decoded = store.Picture(51)->cacheKey();
+  QPixmapCache::clear();
+  EXPECT_EQ(store.Picture(51)->cacheKey(), decoded);
 }
 
 TEST(CardSourceTest, CodesOutsideTheStoreThrow) {

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
-#include <QShowEvent>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -97,8 +96,7 @@ TrainerWindow::TrainerWindow(frmBJMain& form, QWidget* parent) : QMainWindow(par
   resize(PixelsFromTwips(layout::kClientWidth), PixelsFromTwips(layout::kClientHeight) + menuBar()->sizeHint().height());
 
   form_.SetChangeListener([this] { ShowModel(); });
-  form_.Form_Load();
-  ShowModel();
+  form_.Form_Load();  // tells the listener, which shows the loaded model
 }
 
 TrainerWindow::~TrainerWindow() { form_.SetChangeListener(nullptr); }
@@ -129,17 +127,20 @@ void TrainerWindow::CreateTable() {
     card_[i] = slot;
   }
 
-  for (int i = 0; i < 4; ++i) {
+  for (int hand = 0; hand < frmBJMain::kHands; ++hand) {
     QLabel* label =
-        MakeLabel(frame1_, layout::kLblCount[i], Font("Arial", 15.75), Qt::AlignHCenter, false);
+        MakeLabel(frame1_, layout::kLblCount[hand], Font("Arial", 15.75), Qt::AlignHCenter, false);
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
-    lblCount_[static_cast<std::size_t>(i)] = label;
+    lblCount_[static_cast<std::size_t>(hand)] = label;
   }
-  lblCount_[8] =
-      MakeLabel(frame1_, layout::kLblCount[8], Font("Arial", 14.25), Qt::AlignLeft, false);
-  lblCount_[9] =
-      MakeLabel(frame1_, layout::kLblCount[9], Font("Arial", 14.25), Qt::AlignHCenter, false);
+  for (const auto& [index, alignment] :
+       {std::pair{frmBJMain::kTableTotalTitle, Qt::AlignLeft},
+        std::pair{frmBJMain::kTableTotalLabel, Qt::AlignHCenter}}) {
+    lblCount_[static_cast<std::size_t>(index)] =
+        MakeLabel(frame1_, layout::kLblCount[static_cast<std::size_t>(index)],
+                  Font("Arial", 14.25), alignment, false);
+  }
 }
 
 void TrainerWindow::CreateCountArea() {
@@ -164,9 +165,12 @@ void TrainerWindow::CreateCountArea() {
     double points;
     Qt::Alignment alignment;
   };
-  for (const Below& b : {Below{6, 12, Qt::AlignRight}, Below{4, 14.25, Qt::AlignHCenter},
-                         Below{7, 12, Qt::AlignRight}, Below{5, 14.25, Qt::AlignHCenter},
-                         Below{10, 12, Qt::AlignRight}, Below{11, 14.25, Qt::AlignHCenter}}) {
+  for (const Below& b : {Below{frmBJMain::kRunningCountTitle, 12, Qt::AlignRight},
+                         Below{frmBJMain::kRunningCountLabel, 14.25, Qt::AlignHCenter},
+                         Below{frmBJMain::kTrueCountTitle, 12, Qt::AlignRight},
+                         Below{frmBJMain::kTrueCountLabel, 14.25, Qt::AlignHCenter},
+                         Below{frmBJMain::kBetTitle, 12, Qt::AlignRight},
+                         Below{frmBJMain::kBetLabel, 14.25, Qt::AlignHCenter}}) {
     lblCount_[static_cast<std::size_t>(b.index)] =
         MakeLabel(client_, layout::kLblCount[static_cast<std::size_t>(b.index)],
                   Font("Arial", b.points), b.alignment, true);
@@ -204,21 +208,21 @@ void TrainerWindow::CreateMenus() {
 }
 
 QLabel* TrainerWindow::Card(int index) const {
-  if (index < 1 || index > 16) {
+  if (index < 1 || index > frmBJMain::kSlots) {
     throw std::out_of_range("TrainerWindow::Card: slot " + std::to_string(index));
   }
   return card_[static_cast<std::size_t>(index - 1)];
 }
 
 QLabel* TrainerWindow::lblCount(int index) const {
-  if (index < 0 || index > 11) {
+  if (index < 0 || index >= frmBJMain::kCountLabels) {
     throw std::out_of_range("TrainerWindow::lblCount: label " + std::to_string(index));
   }
   return lblCount_[static_cast<std::size_t>(index)];
 }
 
 void TrainerWindow::ShowModel() {
-  for (int i = 1; i <= 16; ++i) {
+  for (int i = 1; i <= frmBJMain::kSlots; ++i) {
     const auto& picture = form_.Card(i).Picture;
     const int code = picture ? *picture : kBlankPicture;
     int& shown = shownPicture_[static_cast<std::size_t>(i - 1)];
@@ -234,7 +238,7 @@ void TrainerWindow::ShowModel() {
       slot->clear();
     }
   }
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < frmBJMain::kCountLabels; ++i) {
     const CountLabel& model = form_.lblCount(i);
     QLabel* label = lblCount_[static_cast<std::size_t>(i)];
     const QString caption = ToQString(model.Caption);
@@ -250,14 +254,6 @@ void TrainerWindow::ShowModel() {
   const QString decks = ToQString(form_.txtCardsLeftbyDecks());
   if (txtCardsLeftbyDecks_->text() != decks) {
     txtCardsLeftbyDecks_->setText(decks);
-  }
-}
-
-void TrainerWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!shownOnce_) {
-    shownOnce_ = true;
-    cmdDealBoard_->setFocus(Qt::OtherFocusReason);
   }
 }
 

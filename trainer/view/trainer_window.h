@@ -45,7 +45,6 @@ class TrainerWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateTable();
@@ -55,7 +54,6 @@ class TrainerWindow : public QMainWindow {
   void ShowModel();
 
   frmBJMain& form_;
-  bool shownOnce_ = false;
 
   QWidget* client_ = nullptr;
   QWidget* frame1_ = nullptr;

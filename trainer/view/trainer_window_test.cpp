@@ -32,8 +32,12 @@ using vorpeth::testing::StackedShoe;
 class TrainerWindowTest : public ::testing::Test {
  protected:
   void Open(std::shared_ptr<RandomSource> random = MakeClockRandom()) {
+    Show(std::make_unique<frmBJMain>(host, std::move(random)));
+  }
+  void Open(const BJDeck& prepared) { Show(std::make_unique<frmBJMain>(host, prepared)); }
+  void Show(std::unique_ptr<frmBJMain> model) {
     window.reset();
-    form = std::make_unique<frmBJMain>(host, std::move(random));
+    form = std::move(model);
     window = std::make_unique<TrainerWindow>(*form);
     window->show();
     QApplication::setActiveWindow(window.get());
