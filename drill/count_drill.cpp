@@ -210,7 +210,11 @@ void CountDrill::NextCards() {
     ++seen_;
   }
   lastShown_ = clock_->Now();
-  announcement_ = CardNames(shown_);
+  // Numbered, so that two like cards in a row still read as news.
+  announcement_ = (group == 1 ? "Card " + std::to_string(seen_)
+                              : "Cards " + std::to_string(seen_ - group + 1) + " to " +
+                                    std::to_string(seen_)) +
+                  ": " + CardNames(shown_);
   if (seen_ >= toDeal_) {
     EndDealing();
   }
@@ -404,6 +408,28 @@ std::string CountDrill::Prompt() const {
              ": type the bet in units, 1 to 5, and press Enter.";
   }
   return {};
+}
+
+void CountDrill::Escape() {
+  if (phase_ == Phase::Ready) {
+    Form_Unload();
+  } else {
+    Stop();
+  }
+}
+
+void CountDrill::Form_Unload() {
+  if (phase_ != Phase::Ready) {
+    phase_ = Phase::Ready;
+    shown_.clear();
+    message_.clear();
+    announcement_.clear();
+  }
+  if (unloadListener_) {
+    // The listener may clear itself.
+    const auto listener = unloadListener_;
+    listener();
+  }
 }
 
 void CountDrill::Changed() {

@@ -122,6 +122,13 @@ class CountDrill {
   // Told after anything shown changes.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
+  // The window's Esc: stops what runs (as Stop does) or, with nothing running, unloads.
+  void Escape();
+  // Closing the window: drops an attempt under way and tells the unload listener. The settings,
+  // the pace and the record stay for the next opening.
+  void Form_Unload();
+  void SetUnloadListener(std::function<void()> listener) { unloadListener_ = std::move(listener); }
+
  private:
   void Changed();
   void StartCountdown();
@@ -143,6 +150,7 @@ class CountDrill {
   Pace pace_;
   Phase phase_ = Phase::Ready;
   std::function<void()> listener_;
+  std::function<void()> unloadListener_;
 
   // The attempt under way.
   std::chrono::milliseconds started_{0};

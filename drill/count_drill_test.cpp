@@ -43,7 +43,7 @@ TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCou
   EXPECT_EQ(drill_.phase(), Phase::Dealing);
   ASSERT_EQ(drill_.ShownCards().size(), 1u);
   EXPECT_EQ(drill_.ShownCards()[0], 1);
-  EXPECT_EQ(drill_.Announcement(), "Three of Clubs");
+  EXPECT_EQ(drill_.Announcement(), "Card 1: Three of Clubs");
   EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
   std::vector<CardCode> dealt = {drill_.ShownCards()[0]};
   while (drill_.phase() == Phase::Dealing) {
@@ -56,7 +56,7 @@ TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCou
   EXPECT_EQ(dealt[51], 0);
   EXPECT_EQ(drill_.phase(), Phase::Answering);
   EXPECT_EQ(drill_.Prompt(), "Type the running count of the 52 cards seen and press Enter.");
-  EXPECT_NE(drill_.Announcement().find("Two of Clubs. Type the running count"), std::string::npos);
+  EXPECT_NE(drill_.Announcement().find("Card 52: Two of Clubs. Type the running count"), std::string::npos);
 
   clock_->Advance(milliseconds(4000));
   EXPECT_TRUE(drill_.Answer("0"));
@@ -88,7 +88,7 @@ TEST_F(CountDrillTest, StoppingEarlyAsksForTheCardsSeenAndGroupsComeTogether) {
   EXPECT_EQ(drill_.StepInterval(), milliseconds(3000));
   EXPECT_EQ(std::vector<CardCode>(drill_.ShownCards().begin(), drill_.ShownCards().end()),
             (std::vector<CardCode>{1, 2, 3}));
-  EXPECT_EQ(drill_.Announcement(), "Three of Clubs, Four of Clubs, Five of Clubs");
+  EXPECT_EQ(drill_.Announcement(), "Cards 1 to 3: Three of Clubs, Four of Clubs, Five of Clubs");
   clock_->Advance(milliseconds(2000));
   drill_.NextCards();
   EXPECT_EQ(drill_.CardsSeen(), 6);
@@ -226,6 +226,28 @@ TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange
   EXPECT_THROW(drill_.SetCardsAtOnce(4), std::out_of_range);
   EXPECT_THROW(drill_.SetHoldBack(4), std::out_of_range);
   EXPECT_TRUE(drill_.SetDecks(8));
+}
+
+TEST_F(CountDrillTest, EscStopsWhatRunsAndOnlyThenUnloadsKeepingTheRecord) {
+  int unloads = 0;
+  drill_.SetUnloadListener([&unloads] { ++unloads; });
+  drill_.Start();
+  drill_.Escape();
+  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  drill_.Answer("1");
+  drill_.Start();
+  drill_.Escape();
+  drill_.Escape();
+  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(unloads, 0);
+  drill_.Escape();
+  EXPECT_EQ(unloads, 1);
+
+  drill_.Start();
+  drill_.Form_Unload();  // closing the window mid-countdown
+  EXPECT_EQ(unloads, 2);
+  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.Record().size(), 1u);
 }
 
 // 52 draws of 0 shuffle the deck as above; the next draw, 0.16, deals 13 + 4 = 17 cards: the

@@ -1,0 +1,65 @@
+#include "drill/view/discard_tray_widget.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "shoe/card_code.h"
+
+namespace vorpeth::view {
+
+DiscardTrayWidget::DiscardTrayWidget(QWidget* parent) : QWidget(parent) {
+  setAccessibleName(QStringLiteral("Discard tray"));
+  SetShoe(shoeCards_, cardsLeft_);
+}
+
+void DiscardTrayWidget::SetShoe(int shoeCards, int cardsLeft) {
+  shoeCards_ = shoeCards > 0 ? shoeCards : 1;
+  cardsLeft_ = std::clamp(cardsLeft, 0, shoeCards_);
+  const double decks = Discards() / static_cast<double>(kCardsPerDeck);
+  setAccessibleDescription(
+      QStringLiteral("%1 of %2 cards in the tray, about %3 of %4 decks")
+          .arg(Discards())
+          .arg(shoeCards_)
+          .arg(QLocale().toString(std::round(decks * 2) / 2, 'g', 3))
+          .arg(QLocale().toString(shoeCards_ / static_cast<double>(kCardsPerDeck), 'g', 3)));
+  update();
+}
+
+QRect DiscardTrayWidget::TrayArea() const { return rect().adjusted(18, 4, -6, -4); }
+
+QRect DiscardTrayWidget::FilledArea() const {
+  const QRect tray = TrayArea().adjusted(2, 2, -2, -2);
+  const int height = static_cast<int>(std::lround(tray.height() * static_cast<double>(Discards()) /
+                                                  shoeCards_));
+  return QRect(tray.left(), tray.bottom() - height + 1, tray.width(), height);
+}
+
+void DiscardTrayWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QRect tray = TrayArea();
+  // The cards in the tray: paper white with a thin edge every deck.
+  painter.fillRect(tray, QColor(0, 90, 0));
+  const QRect filled = FilledArea();
+  painter.fillRect(filled, QColor(250, 250, 240));
+  painter.setPen(QPen(QColor(30, 30, 30), 2));
+  painter.drawRect(tray);
+  // A mark at each deck, numbered from the bottom.
+  const int decks = shoeCards_ / kCardsPerDeck;
+  const QRect inside = tray.adjusted(2, 2, -2, -2);
+  painter.setPen(QPen(Qt::white, 1));
+  QFont small = font();
+  small.setPointSizeF(std::max(6.0, small.pointSizeF() - 2));
+  painter.setFont(small);
+  for (int d = 1; d <= decks; ++d) {
+    const int y = inside.bottom() - static_cast<int>(std::lround(inside.height() * d / static_cast<double>(decks)));
+    painter.drawLine(tray.left() - 6, y, tray.left() - 1, y);
+    if (decks <= 4 || d % 2 == 0) {
+      painter.drawText(QRect(0, y - 7, tray.left() - 7, 14), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::number(d));
+    }
+  }
+}
+
+}  // namespace vorpeth::view

@@ -1,0 +1,470 @@
+#include "drill/view/drill_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "cards/card.h"
+#include "drill/answer_text.h"
+#include "drill/count_drill.h"
+#include "drill/view/discard_tray_widget.h"
+#include "drill/view/record_plot_widget.h"
+#include "platform/alert.h"
+#include "qtsupport/fonts.h"
+#include "qtsupport/to_qstring.h"
+#include "trainer/view/frm_card_source.h"
+
+namespace vorpeth::view {
+namespace {
+
+using drill::CountDrill;
+using drill::DrillKind;
+using drill::Phase;
+
+const QColor kTableGreen(0, 128, 0);
+constexpr int kCardWidth = 73;
+constexpr int kCardHeight = 97;
+
+// The answer field: Enter grades the answer here and goes no further, so the dialog's default
+// button never also takes it.
+class AnswerEdit final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  std::function<void()> submitted;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      event->accept();
+      if (submitted) submitted();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+};
+
+QLabel* Buddy(const QString& text, QWidget* field) {
+  auto* label = new QLabel(text);
+  label->setBuddy(field);
+  return label;
+}
+
+QString Number(long long hundredths, char separator) {
+  return ToQString(drill::HundredthsText(hundredths, separator));
+}
+
+QString PaceItem(double cardsPerSecond, char separator) {
+  return Number(drill::ToHundredths(cardsPerSecond), separator) + QStringLiteral(" cards/s");
+}
+
+}  // namespace
+
+DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
+    : FormDialog(drill, &CountDrill::Escape), drill_(drill), alert_(alert) {
+  setWindowTitle(QStringLiteral("Count Drill"));
+  setObjectName(QStringLiteral("frmCountDrill"));
+  setAccessibleName(QStringLiteral("Count Drill"));
+  setFont(DesignFont("Arial", 9, false));
+
+  auto* layout = new QVBoxLayout(this);
+
+  auto* settings = new QGroupBox(QStringLiteral("Settings"), this);
+  settings->setAccessibleName(QStringLiteral("Settings"));
+  CreateSettings(settings);
+  layout->addWidget(settings);
+
+  // The table: the cards of a countdown, or the question with the discard tray.
+  auto* table = new QFrame(this);
+  table->setAccessibleName(QStringLiteral("Table"));
+  QPalette green = table->palette();
+  green.setColor(QPalette::Window, kTableGreen);
+  green.setColor(QPalette::WindowText, Qt::white);
+  table->setPalette(green);
+  table->setAutoFillBackground(true);
+  table->setMinimumHeight(kCardHeight + 24);
+  auto* tableRow = new QHBoxLayout(table);
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    cards_[i] = new QLabel(table);
+    cards_[i]->setFixedSize(kCardWidth, kCardHeight);
+    cards_[i]->setAccessibleName(QStringLiteral("no card"));
+    tableRow->addWidget(cards_[i]);
+  }
+  question_ = new QLabel(table);
+  question_->setTextFormat(Qt::PlainText);
+  question_->setFont(DesignFont("Arial", 14, true));
+  question_->setAlignment(Qt::AlignCenter);
+  tableRow->addWidget(question_, 1);
+  tray_ = new DiscardTrayWidget(table);
+  tableRow->addWidget(tray_);
+  tableRow->addStretch();
+  layout->addWidget(table);
+
+  prompt_ = new QLabel(this);
+  prompt_->setTextFormat(Qt::PlainText);
+  prompt_->setWordWrap(true);
+  prompt_->setAccessibleName(QStringLiteral("Prompt"));
+  layout->addWidget(prompt_);
+
+  auto* answerRow = new QHBoxLayout;
+  auto* answer = new AnswerEdit(this);
+  answer_ = answer;
+  answer_->setAccessibleName(QStringLiteral("Your answer"));
+  answer_->setMaxLength(16);
+  answer->submitted = [this] { drill_.Answer(answer_->text().toStdString()); };
+  answerRow->addWidget(Buddy(QStringLiteral("&Your answer:"), answer_));
+  answerRow->addWidget(answer_, 1);
+  start_ = new QPushButton(QStringLiteral("&Start"), this);
+  start_->setAccessibleName(QStringLiteral("Start"));
+  start_->setToolTip(QStringLiteral("Start an attempt (F5)"));
+  next_ = new QPushButton(QStringLiteral("&Next Cards"), this);
+  next_->setAccessibleName(QStringLiteral("Next Cards"));
+  next_->setToolTip(QStringLiteral("Deal the next cards (Space)"));
+  stop_ = new QPushButton(QStringLiteral("S&top"), this);
+  stop_->setAccessibleName(QStringLiteral("Stop"));
+  stop_->setToolTip(QStringLiteral("Stop and answer now, or drop the attempt (Esc)"));
+  answerRow->addWidget(start_);
+  answerRow->addWidget(next_);
+  answerRow->addWidget(stop_);
+  layout->addLayout(answerRow);
+
+  status_ = new QLabel(this);
+  status_->setTextFormat(Qt::PlainText);
+  status_->setWordWrap(true);
+  status_->setMinimumHeight(2 * fontMetrics().height());
+  status_->setAccessibleName(QStringLiteral("Status"));
+  status_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  layout->addWidget(status_);
+
+  auto* recordRow = new QHBoxLayout;
+  table_ = new QTableWidget(0, 10, this);
+  table_->setAccessibleName(QStringLiteral("Session record"));
+  table_->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Drill"),
+                                     QStringLiteral("System"), QStringLiteral("Decks"),
+                                     QStringLiteral("Pace"), QStringLiteral("Reached"),
+                                     QStringLiteral("Answer"), QStringLiteral("Right answer"),
+                                     QStringLiteral("Result"), QStringLiteral("Time (s)")});
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setTabKeyNavigation(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setMinimumHeight(150);
+  recordRow->addWidget(table_, 3);
+  plot_ = new RecordPlotWidget(this);
+  recordRow->addWidget(plot_, 2);
+  layout->addLayout(recordRow, 1);
+
+  auto* bottomRow = new QHBoxLayout;
+  save_ = new QPushButton(QStringLiteral("Save as &CSV..."), this);
+  save_->setAccessibleName(QStringLiteral("Save as CSV..."));
+  close_ = new QPushButton(QStringLiteral("C&lose"), this);
+  close_->setAccessibleName(QStringLiteral("Close"));
+  bottomRow->addWidget(save_);
+  bottomRow->addStretch();
+  bottomRow->addWidget(close_);
+  layout->addLayout(bottomRow);
+
+  timer_ = new QTimer(this);
+  connect(timer_, &QTimer::timeout, this, [this] { drill_.NextCards(); });
+  startKey_ = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  connect(startKey_, &QShortcut::activated, this, [this] { drill_.Start(); });
+  nextKey_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
+  connect(nextKey_, &QShortcut::activated, this, [this] { drill_.NextCards(); });
+
+  connect(start_, &QPushButton::clicked, this, [this] { drill_.Start(); });
+  connect(next_, &QPushButton::clicked, this, [this] { drill_.NextCards(); });
+  connect(stop_, &QPushButton::clicked, this, [this] { drill_.Stop(); });
+  connect(save_, &QPushButton::clicked, this, &DrillWindow::SaveAsCsv);
+  connect(close_, &QPushButton::clicked, this, [this] { drill_.Form_Unload(); });
+
+  drill_.SetChangeListener([this] { ShowModel(); });
+  ShowModel();
+  ShowRecord();
+  resize(sizeHint().expandedTo(QSize(760, 600)));
+  start_->setFocus();
+}
+
+DrillWindow::~DrillWindow() { drill_.SetChangeListener(nullptr); }
+
+void DrillWindow::CreateSettings(QWidget* box) {
+  auto* grid = new QGridLayout(box);
+  const char separator = drill_.decimalSeparator();
+
+  drillChoice_ = new QComboBox(box);
+  drillChoice_->setAccessibleName(QStringLiteral("Drill"));
+  for (const DrillKind kind : {DrillKind::Countdown, DrillKind::TrueCount, DrillKind::Bet}) {
+    drillChoice_->addItem(ToQString(drill::DrillName(kind)), static_cast<int>(kind));
+  }
+  systemChoice_ = new QComboBox(box);
+  systemChoice_->setAccessibleName(QStringLiteral("Count system"));
+  for (const drill::CountSystem& system : drill::CountSystems()) {
+    systemChoice_->addItem(ToQString(system.name), static_cast<int>(system.id));
+  }
+  decks_ = new QSpinBox(box);
+  decks_->setAccessibleName(QStringLiteral("Decks"));
+  decks_->setRange(drill::kMinDecks, drill::kMaxDecks);
+  cardsAtOnce_ = new QSpinBox(box);
+  cardsAtOnce_->setAccessibleName(QStringLiteral("Cards at once"));
+  cardsAtOnce_->setRange(1, drill::kMaxCardsAtOnce);
+  holdBack_ = new QSpinBox(box);
+  holdBack_->setAccessibleName(QStringLiteral("Cards held back"));
+  holdBack_->setRange(0, drill::kMaxHoldBack);
+  paceChoice_ = new QComboBox(box);
+  paceChoice_->setAccessibleName(QStringLiteral("Pace"));
+  for (const double step : drill::kPaceSteps) paceChoice_->addItem(PaceItem(step, separator));
+  adaptive_ = new QCheckBox(QStringLiteral("&Adaptive pace"), box);
+  adaptive_->setAccessibleName(QStringLiteral("Adaptive pace"));
+  ownPace_ = new QCheckBox(QStringLiteral("&My own key presses"), box);
+  ownPace_->setAccessibleName(QStringLiteral("Deal at my own key presses"));
+  toleranceChoice_ = new QComboBox(box);
+  toleranceChoice_->setAccessibleName(QStringLiteral("Tolerance"));
+  for (const auto t : {drill::Tolerance::Exact, drill::Tolerance::NearestHalf,
+                       drill::Tolerance::NearestWhole}) {
+    QString name = ToQString(drill::ToleranceName(t));
+    name[0] = name[0].toUpper();
+    toleranceChoice_->addItem(name, static_cast<int>(t));
+  }
+
+  grid->addWidget(Buddy(QStringLiteral("&Drill:"), drillChoice_), 0, 0);
+  grid->addWidget(drillChoice_, 0, 1);
+  grid->addWidget(Buddy(QStringLiteral("S&ystem:"), systemChoice_), 0, 2);
+  grid->addWidget(systemChoice_, 0, 3);
+  grid->addWidget(Buddy(QStringLiteral("D&ecks:"), decks_), 0, 4);
+  grid->addWidget(decks_, 0, 5);
+  grid->addWidget(Buddy(QStringLiteral("Cards at &once:"), cardsAtOnce_), 1, 0);
+  grid->addWidget(cardsAtOnce_, 1, 1);
+  grid->addWidget(Buddy(QStringLiteral("&Hold back:"), holdBack_), 1, 2);
+  grid->addWidget(holdBack_, 1, 3);
+  grid->addWidget(Buddy(QStringLiteral("&Pace:"), paceChoice_), 1, 4);
+  grid->addWidget(paceChoice_, 1, 5);
+  grid->addWidget(adaptive_, 2, 0, 1, 2);
+  grid->addWidget(ownPace_, 2, 2, 1, 2);
+  grid->addWidget(Buddy(QStringLiteral("To&lerance:"), toleranceChoice_), 2, 4);
+  grid->addWidget(toleranceChoice_, 2, 5);
+
+  connect(drillChoice_, &QComboBox::currentIndexChanged, this, [this] {
+    drill_.SetDrill(static_cast<DrillKind>(drillChoice_->currentData().toInt()));
+  });
+  connect(systemChoice_, &QComboBox::currentIndexChanged, this, [this] {
+    drill_.SetSystem(static_cast<drill::CountSystemId>(systemChoice_->currentData().toInt()));
+  });
+  connect(decks_, &QSpinBox::valueChanged, this, [this](int value) { drill_.SetDecks(value); });
+  connect(cardsAtOnce_, &QSpinBox::valueChanged, this,
+          [this](int value) { drill_.SetCardsAtOnce(value); });
+  connect(holdBack_, &QSpinBox::valueChanged, this,
+          [this](int value) { drill_.SetHoldBack(value); });
+  connect(paceChoice_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { drill_.SetPaceStep(index); });
+  connect(adaptive_, &QCheckBox::toggled, this,
+          [this](bool on) { drill_.SetAdaptivePace(on); });
+  connect(ownPace_, &QCheckBox::toggled, this, [this](bool on) { drill_.SetOwnPace(on); });
+  connect(toleranceChoice_, &QComboBox::currentIndexChanged, this, [this] {
+    drill_.SetTolerance(static_cast<drill::Tolerance>(toleranceChoice_->currentData().toInt()));
+  });
+}
+
+QWidget* DrillWindow::FocusTarget() const {
+  switch (drill_.phase()) {
+    case Phase::Ready:
+      return start_;
+    case Phase::Dealing:
+      return drill_.settings().ownPace ? next_ : stop_;
+    case Phase::Answering:
+      return answer_;
+  }
+  return start_;
+}
+
+void DrillWindow::ShowModel() {
+  if (showing_) return;
+  showing_ = true;
+  const drill::DrillSettings& s = drill_.settings();
+  const Phase phase = drill_.phase();
+  const bool ready = phase == Phase::Ready;
+  const bool countdown = s.drill == DrillKind::Countdown;
+  const char separator = drill_.decimalSeparator();
+
+  {
+    const QSignalBlocker b1(drillChoice_), b2(systemChoice_), b3(decks_), b4(cardsAtOnce_),
+        b5(holdBack_), b6(paceChoice_), b7(adaptive_), b8(ownPace_), b9(toleranceChoice_);
+    drillChoice_->setCurrentIndex(drillChoice_->findData(static_cast<int>(s.drill)));
+    systemChoice_->setCurrentIndex(systemChoice_->findData(static_cast<int>(s.system)));
+    decks_->setValue(s.decks);
+    cardsAtOnce_->setValue(s.cardsAtOnce);
+    holdBack_->setValue(s.holdBack);
+    paceChoice_->setCurrentIndex(drill_.pace().Step());
+    adaptive_->setChecked(drill_.pace().Adaptive());
+    ownPace_->setChecked(s.ownPace);
+    toleranceChoice_->setCurrentIndex(toleranceChoice_->findData(static_cast<int>(s.tolerance)));
+  }
+  drillChoice_->setEnabled(ready);
+  systemChoice_->setEnabled(ready && s.drill != DrillKind::Bet);
+  decks_->setEnabled(ready && s.drill != DrillKind::Bet);
+  cardsAtOnce_->setEnabled(ready && countdown);
+  holdBack_->setEnabled(ready && countdown);
+  ownPace_->setEnabled(ready && countdown);
+  paceChoice_->setEnabled(ready && countdown && !s.ownPace);
+  adaptive_->setEnabled(ready && countdown && !s.ownPace);
+  toleranceChoice_->setEnabled(ready && s.drill == DrillKind::TrueCount);
+
+  // The table.
+  const auto shown = drill_.ShownCards();
+  const Card names;
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    QLabel* slot = cards_[i];
+    slot->setVisible(countdown);
+    if (i < shown.size() && phase != Phase::Ready) {
+      const QPixmap* picture = frmCardSource::Instance().Picture(shown[i]);
+      slot->setPixmap(picture ? *picture : QPixmap());
+      slot->setAccessibleName(ToQString(names.ShowCard(shown[i])));
+    } else {
+      slot->clear();
+      slot->setAccessibleName(QStringLiteral("no card"));
+    }
+  }
+  QString question;
+  if (phase == Phase::Answering && s.drill == DrillKind::TrueCount) {
+    question = QStringLiteral("Running count %1\n%2 cards left")
+                   .arg(Number(100LL * drill_.QuestionRunningCount(), separator))
+                   .arg(drill_.QuestionCardsLeft());
+  } else if (phase == Phase::Answering && s.drill == DrillKind::Bet) {
+    question = QStringLiteral("True count %1").arg(Number(drill_.QuestionTrueCount(), separator));
+  }
+  question_->setText(question);
+  question_->setAccessibleName(question.isEmpty() ? QStringLiteral("Question")
+                                                  : QString(question).replace('\n', ", "));
+  question_->setVisible(!countdown);
+  tray_->setVisible(s.drill == DrillKind::TrueCount);
+  if (phase == Phase::Answering && s.drill == DrillKind::TrueCount) {
+    tray_->SetShoe(drill_.ShoeCards(), drill_.QuestionCardsLeft());
+  } else {
+    tray_->SetShoe(drill_.ShoeCards(), drill_.ShoeCards());
+  }
+
+  prompt_->setText(ToQString(drill_.Prompt()));
+  status_->setText(ToQString(drill_.Message()));
+
+  // The controls of the phase.
+  start_->setEnabled(ready);
+  next_->setEnabled(phase == Phase::Dealing && s.ownPace);
+  stop_->setEnabled(!ready);
+  answer_->setEnabled(phase == Phase::Answering);
+  if (phase != Phase::Answering) {
+    answer_->clear();
+  }
+  startKey_->setEnabled(ready);
+  nextKey_->setEnabled(phase == Phase::Dealing && s.ownPace);
+  if (phase == Phase::Dealing && !s.ownPace) {
+    const int interval = static_cast<int>(drill_.StepInterval().count());
+    if (!timer_->isActive() || timer_->interval() != interval) timer_->start(interval);
+  } else {
+    timer_->stop();
+  }
+
+  if (drill_.Record().size() != recordShown_) ShowRecord();
+  Announce(FocusTarget());
+  showing_ = false;
+}
+
+void DrillWindow::Announce(QWidget* focusTarget) {
+  // The description goes on the control that holds the focus, set before the focus moves there,
+  // so that a screen reader speaks it once: with the control when the focus moves, or as a
+  // change of the focused control's description when it stays.
+  const std::string& text = drill_.Announcement();
+  const bool fresh = text != announced_;
+  if (fresh && !text.empty()) {
+    focusTarget->setAccessibleDescription(ToQString(text));
+    QAccessibleEvent changed(focusTarget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    for (QWidget* other : std::initializer_list<QWidget*>{start_, next_, stop_, answer_}) {
+      if (other != focusTarget) other->setAccessibleDescription({});
+    }
+  }
+  announced_ = text;
+  // The focus follows the phase to its control; in between, the user may move it freely.
+  if (focusTarget != lastTarget_ && focusTarget->isEnabled()) {
+    lastTarget_ = focusTarget;
+    focusTarget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void DrillWindow::ShowRecord() {
+  const auto& record = drill_.Record();
+  const char separator = drill_.decimalSeparator();
+  const auto item = [](const QString& text, bool number) {
+    auto* cell = new QTableWidgetItem(text);
+    cell->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
+                                  : Qt::AlignLeft | Qt::AlignVCenter);
+    return cell;
+  };
+  table_->setRowCount(static_cast<int>(record.size()));
+  for (std::size_t r = recordShown_; r < record.size(); ++r) {
+    const drill::Attempt& a = record[r];
+    const int row = static_cast<int>(r);
+    const auto pace = [&](const std::optional<double>& value) {
+      return value ? Number(drill::ToHundredths(*value), separator) : QString();
+    };
+    table_->setItem(row, 0, item(QString::number(a.number), true));
+    table_->setItem(row, 1, item(ToQString(drill::DrillName(a.drill)), false));
+    table_->setItem(row, 2, item(ToQString(a.system), false));
+    table_->setItem(row, 3, item(QString::number(a.decks), true));
+    table_->setItem(row, 4, item(a.pace ? pace(a.pace)
+                                        : (a.drill == DrillKind::Countdown ? QStringLiteral("own")
+                                                                           : QString()),
+                                 true));
+    table_->setItem(row, 5, item(pace(a.paceReached), true));
+    table_->setItem(row, 6, item(Number(a.answer, separator), true));
+    table_->setItem(row, 7, item(Number(a.rightAnswer, separator), true));
+    auto* result = item(a.right ? QStringLiteral("right") : QStringLiteral("wrong"), false);
+    result->setForeground(a.right ? RecordPlotWidget::RightColour()
+                                  : RecordPlotWidget::WrongColour());
+    table_->setItem(row, 8, result);
+    table_->setItem(row, 9, item(Number((a.time.count() + 5) / 10, separator), true));
+  }
+  recordShown_ = record.size();
+  if (!record.empty()) table_->scrollToBottom();
+  plot_->SetRecord(record);
+  save_->setEnabled(!record.empty());
+}
+
+void DrillWindow::SaveAsCsv() {
+  const QString path =
+      chooseFile_ ? chooseFile_()
+                  : QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
+                                                 QStringLiteral("count-drill.csv"),
+                                                 QStringLiteral("CSV files (*.csv);;All files (*)"));
+  if (!path.isEmpty()) SaveRecordTo(path);
+}
+
+bool DrillWindow::SaveRecordTo(const QString& path) {
+  const auto failure = drill::WriteTextFile(std::filesystem::path(path.toStdU16String()),
+                                            drill::RecordCsv(drill_.Record()));
+  if (failure) {
+    alert_.Show("Count Drill", *failure);
+    return false;
+  }
+  status_->setText(QStringLiteral("The record of %1 attempts is saved to %2.")
+                       .arg(drill_.Record().size())
+                       .arg(path));
+  return true;
+}
+
+}  // namespace vorpeth::view

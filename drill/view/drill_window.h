@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "qtsupport/form_dialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QShortcut;
+class QSpinBox;
+class QTableWidget;
+class QTimer;
+class QWidget;
+
+namespace vorpeth {
+class Alert;
+namespace drill {
+class CountDrill;
+}
+}  // namespace vorpeth
+
+namespace vorpeth::view {
+
+class DiscardTrayWidget;
+class RecordPlotWidget;
+
+// The Count Drill window: the settings, the table with the cards or the question, the answer
+// field, the verdict and the session's record as a table and a plot. It copies the drill's
+// values into the widgets and forwards keys and clicks to it; the drill decides everything.
+//
+// Keys: F5 or Enter on Start starts, Space (or Enter on Next Cards) deals the next cards, digits,
+// the minus sign and the decimal separator type the answer and Enter grades it, Esc stops, and
+// with nothing running Esc closes. Each card dealt and each verdict is told to a screen reader
+// as the description of the focused control and the text of the status line.
+class DrillWindow : public FormDialog {
+  Q_OBJECT
+
+ public:
+  // Shows `drill` (which must outlive the window); failures to save are told through `alert`.
+  DrillWindow(drill::CountDrill& drill, Alert& alert);
+  ~DrillWindow() override;
+
+  // Where "Save as CSV..." writes; by default a file dialog. An empty path saves nothing.
+  void SetFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
+  // Writes the record to `path` as CSV; a failure is told through the alert. True when written.
+  bool SaveRecordTo(const QString& path);
+
+  // The widgets, for tests.
+  QComboBox* DrillChoice() const { return drillChoice_; }
+  QComboBox* SystemChoice() const { return systemChoice_; }
+  QSpinBox* Decks() const { return decks_; }
+  QSpinBox* CardsAtOnce() const { return cardsAtOnce_; }
+  QSpinBox* HoldBack() const { return holdBack_; }
+  QComboBox* PaceChoice() const { return paceChoice_; }
+  QCheckBox* Adaptive() const { return adaptive_; }
+  QCheckBox* OwnPace() const { return ownPace_; }
+  QComboBox* ToleranceChoice() const { return toleranceChoice_; }
+  QLabel* CardView(int index) const { return cards_.at(static_cast<std::size_t>(index)); }
+  QLabel* Question() const { return question_; }
+  DiscardTrayWidget* Tray() const { return tray_; }
+  QLabel* Prompt() const { return prompt_; }
+  QLineEdit* AnswerField() const { return answer_; }
+  QPushButton* StartButton() const { return start_; }
+  QPushButton* NextButton() const { return next_; }
+  QPushButton* StopButton() const { return stop_; }
+  QLabel* Status() const { return status_; }
+  QTableWidget* RecordTable() const { return table_; }
+  RecordPlotWidget* Plot() const { return plot_; }
+  QPushButton* SaveButton() const { return save_; }
+  QPushButton* CloseButton() const { return close_; }
+  QTimer* DealTimer() const { return timer_; }
+
+ private:
+  void CreateSettings(QWidget* box);
+  void ShowModel();
+  void ShowRecord();
+  void Announce(QWidget* focusTarget);
+  QWidget* FocusTarget() const;
+  void SaveAsCsv();
+
+  drill::CountDrill& drill_;
+  Alert& alert_;
+  std::function<QString()> chooseFile_;
+  bool showing_ = false;
+  std::size_t recordShown_ = 0;
+  std::string announced_;
+  QWidget* lastTarget_ = nullptr;
+
+  QComboBox* drillChoice_ = nullptr;
+  QComboBox* systemChoice_ = nullptr;
+  QSpinBox* decks_ = nullptr;
+  QSpinBox* cardsAtOnce_ = nullptr;
+  QSpinBox* holdBack_ = nullptr;
+  QComboBox* paceChoice_ = nullptr;
+  QCheckBox* adaptive_ = nullptr;
+  QCheckBox* ownPace_ = nullptr;
+  QComboBox* toleranceChoice_ = nullptr;
+  std::array<QLabel*, 3> cards_{};
+  QLabel* question_ = nullptr;
+  DiscardTrayWidget* tray_ = nullptr;
+  QLabel* prompt_ = nullptr;
+  QLineEdit* answer_ = nullptr;
+  QPushButton* start_ = nullptr;
+  QPushButton* next_ = nullptr;
+  QPushButton* stop_ = nullptr;
+  QLabel* status_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  RecordPlotWidget* plot_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* close_ = nullptr;
+  QTimer* timer_ = nullptr;
+  QShortcut* startKey_ = nullptr;
+  QShortcut* nextKey_ = nullptr;
+};
+
+}  // namespace vorpeth::view

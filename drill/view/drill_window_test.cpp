@@ -1,0 +1,266 @@
+#include "drill/view/drill_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "drill/count_drill.h"
+#include "drill/session_record.h"
+#include "drill/testing/fake_clock.h"
+#include "drill/view/discard_tray_widget.h"
+#include "drill/view/record_plot_widget.h"
+#include "platform/testing/fake_random.h"
+#include "platform/testing/fake_services.h"
+
+namespace vorpeth::view {
+namespace {
+
+using std::chrono::milliseconds;
+
+// With every draw 0 a one-deck shoe deals the Three of Clubs first and the Two of Clubs last,
+// and the Hi-Lo count of the whole deck is 0.
+class DrillWindowTest : public ::testing::Test {
+ protected:
+  DrillWindowTest()
+      : clock_(std::make_shared<drill::testing::FakeClock>()),
+        drill_(std::make_shared<vorpeth::testing::FakeRandom>(std::vector<float>{0.0f}), clock_) {
+    window_ = new DrillWindow(drill_, alert_);
+    window_->show();
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
+  }
+  ~DrillWindowTest() override {
+    delete window_;
+  }
+
+  static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  }
+  static void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+  std::shared_ptr<drill::testing::FakeClock> clock_;
+  vorpeth::testing::FakeAlert alert_;
+  drill::CountDrill drill_;
+  DrillWindow* window_ = nullptr;
+};
+
+TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) {
+  // My own key presses (Alt+M), then F5 starts with the first card on the table.
+  Key(Qt::Key_M, Qt::AltModifier);
+  QTest::qWait(200);  // a mnemonic clicks a moment later, as the button is seen going down
+  EXPECT_TRUE(window_->OwnPace()->isChecked());
+  EXPECT_TRUE(drill_.settings().ownPace);
+  Key(Qt::Key_F5);
+  ASSERT_EQ(drill_.phase(), drill::Phase::Dealing);
+  EXPECT_EQ(QApplication::focusWidget(), window_->NextButton());
+  EXPECT_EQ(window_->CardView(0)->accessibleName(), "Three of Clubs");
+  EXPECT_FALSE(window_->CardView(0)->pixmap().isNull());
+  EXPECT_EQ(window_->NextButton()->accessibleDescription(), "Card 1: Three of Clubs");
+  // Each card is told as the description of the focused control, numbered so that two like
+  // cards in a row still read as news.
+  int cardsHeard = 1;
+  for (int i = 2; i <= 52; ++i) {
+    clock_->Advance(milliseconds(500));
+    Key(Qt::Key_Space);
+    const QString heard = QApplication::focusWidget()->accessibleDescription();
+    cardsHeard += heard.startsWith(QStringLiteral("Card %1: ").arg(i)) ? 1 : 0;
+    if (i == 27) {
+      EXPECT_EQ(heard.toStdString(), "Card 27: Three of Hearts");
+    }
+  }
+  EXPECT_EQ(cardsHeard, 52);
+  EXPECT_EQ(drill_.CardsSeen(), 52);
+  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  EXPECT_EQ(QApplication::focusWidget(), window_->AnswerField());
+  EXPECT_EQ(window_->Prompt()->text(),
+            "Type the running count of the 52 cards seen and press Enter.");
+
+  // A text that is no number is not graded; then "-1", wrong, and the verdict is heard.
+  Type("x");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(window_->Status()->text().startsWith("\"x\" is not a number")) << window_->Status()->text().toStdString();
+  EXPECT_EQ(window_->AnswerField()->accessibleDescription(), window_->Status()->text());
+  EXPECT_TRUE(drill_.Record().empty());
+  window_->AnswerField()->clear();
+  Type("-1");
+  Key(Qt::Key_Enter);
+  EXPECT_EQ(drill_.phase(), drill::Phase::Ready);
+  EXPECT_TRUE(window_->Status()->text().startsWith(
+      "Wrong: you said -1; the running count of the 52 cards seen is 0."))
+      << window_->Status()->text().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), window_->StartButton());
+  EXPECT_EQ(window_->StartButton()->accessibleDescription(), window_->Status()->text());
+
+  QTableWidget* table = window_->RecordTable();
+  ASSERT_EQ(table->rowCount(), 1);
+  const QStringList row = [&] {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c) cells << table->item(0, c)->text();
+    return cells;
+  }();
+  EXPECT_EQ(row, QStringList({"1", "Deck countdown", "Hi-Lo", "1", "own", "2", "-1", "0",
+                              "wrong", "25.5"}));
+
+  // Enter on Start begins the next attempt.
+  Key(Qt::Key_Return);
+  EXPECT_EQ(drill_.phase(), drill::Phase::Dealing);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(drill_.phase(), drill::Phase::Answering);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(drill_.phase(), drill::Phase::Ready);
+  EXPECT_TRUE(window_->isVisible()) << "Esc only stops while something runs";
+}
+
+TEST_F(DrillWindowTest, ATimedCountdownDealsFromTheTimerAtThePace) {
+  window_->PaceChoice()->setCurrentIndex(5);  // 2 cards a second
+  window_->CardsAtOnce()->setValue(2);
+  EXPECT_TRUE(drill_.pace().Adaptive());
+  Key(Qt::Key_F5);
+  EXPECT_TRUE(window_->DealTimer()->isActive());
+  EXPECT_EQ(window_->DealTimer()->interval(), 1000);
+  EXPECT_FALSE(window_->NextButton()->isEnabled());
+  EXPECT_FALSE(window_->Decks()->isEnabled()) << "settings hold still during an attempt";
+  EXPECT_EQ(QApplication::focusWidget(), window_->StopButton());
+  QTest::qWait(1300);
+  EXPECT_GE(drill_.CardsSeen(), 4);
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window_->DealTimer()->isActive());
+  EXPECT_EQ(QApplication::focusWidget(), window_->AnswerField());
+}
+
+TEST_F(DrillWindowTest, TheTrueCountDrillShowsTheQuestionAndTheTraysDepth) {
+  window_->DrillChoice()->setCurrentIndex(1);
+  window_->Decks()->setValue(4);
+  window_->ToleranceChoice()->setCurrentIndex(2);
+  EXPECT_FALSE(window_->CardView(0)->isVisible());
+  Key(Qt::Key_F5);
+  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  // All draws 0: thirteen cards dealt of 208.
+  EXPECT_EQ(window_->Question()->text(), "Running count 0\n195 cards left");
+  EXPECT_TRUE(window_->Tray()->isVisible());
+  EXPECT_EQ(window_->Tray()->Discards(), 13);
+  EXPECT_EQ(window_->Tray()->accessibleDescription(),
+            "13 of 208 cards in the tray, about 0.5 of 4 decks");
+  const QRect tray = window_->Tray()->TrayArea();
+  EXPECT_NEAR(window_->Tray()->FilledArea().height(), (tray.height() - 4) * 13 / 208.0, 1.0);
+  const QImage picture = window_->Tray()->grab().toImage();
+  const QRect filled = window_->Tray()->FilledArea();
+  EXPECT_EQ(picture.pixelColor(filled.center()), QColor(250, 250, 240));
+  EXPECT_NE(picture.pixelColor(filled.center().x(), filled.top() - 5), QColor(250, 250, 240));
+  Type("0.3");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(drill_.Record().size(), 1u);
+  EXPECT_TRUE(drill_.Record()[0].right) << "nearest whole takes 0.3 for 0";
+}
+
+TEST_F(DrillWindowTest, ThePlotShowsEachAttemptsTimeAndVerdict) {
+  window_->DrillChoice()->setCurrentIndex(2);  // Bet: true count -3, 1 unit
+  const std::vector<std::pair<int, const char*>> attempts = {
+      {2000, "1"}, {6000, "2"}, {4000, "1"}};
+  for (const auto& [ms, answer] : attempts) {
+    Key(Qt::Key_F5);
+    clock_->Advance(milliseconds(ms));
+    Type(answer);
+    Key(Qt::Key_Return);
+  }
+  ASSERT_EQ(drill_.Record().size(), 3u);
+  RecordPlotWidget* plot = window_->Plot();
+  EXPECT_EQ(plot->accessibleDescription(), "3 attempts shown, 2 right; the last took 4 s, right.");
+  const std::vector<QPointF> places = plot->PointPlaces();
+  ASSERT_EQ(places.size(), 3u);
+  // Left to right, and the six-second attempt highest.
+  EXPECT_LT(places[0].x(), places[1].x());
+  EXPECT_LT(places[1].x(), places[2].x());
+  EXPECT_LT(places[1].y(), places[2].y());
+  EXPECT_LT(places[2].y(), places[0].y());
+  const QImage image = plot->grab().toImage();
+  EXPECT_EQ(image.pixelColor(places[0].toPoint()), RecordPlotWidget::RightColour());
+  EXPECT_EQ(image.pixelColor(places[1].toPoint()), RecordPlotWidget::WrongColour());
+  EXPECT_EQ(image.pixelColor(places[2].toPoint()), RecordPlotWidget::RightColour());
+}
+
+TEST_F(DrillWindowTest, SavesTheRecordOnlyWhenAskedAndAFailedSaveLosesNothing) {
+  EXPECT_FALSE(window_->SaveButton()->isEnabled()) << "nothing to save yet";
+  window_->DrillChoice()->setCurrentIndex(2);
+  Key(Qt::Key_F5);
+  Type("1");
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(window_->SaveButton()->isEnabled());
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("record.csv");
+  window_->SetFileChooser([&path] { return path; });
+  QTest::mouseClick(window_->SaveButton(), Qt::LeftButton);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), drill::RecordCsv(drill_.Record()));
+  EXPECT_TRUE(alert_.shown.empty());
+
+  const QString bad = dir.filePath("missing/record.csv");
+  EXPECT_FALSE(window_->SaveRecordTo(bad));
+  ASSERT_EQ(alert_.shown.size(), 1u);
+  EXPECT_EQ(alert_.shown[0].Title, "Count Drill");
+  EXPECT_NE(alert_.shown[0].Text.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(drill_.Record().size(), 1u);
+  EXPECT_EQ(window_->RecordTable()->rowCount(), 1);
+
+  window_->SetFileChooser([] { return QString(); });  // the user cancels
+  QTest::mouseClick(window_->SaveButton(), Qt::LeftButton);
+  EXPECT_EQ(alert_.shown.size(), 1u);
+}
+
+TEST_F(DrillWindowTest, EveryElementHasAnAccessibleName) {
+  for (QWidget* widget : window_->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window_)) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(iface, nullptr);
+    const QAccessible::Role role = iface->role();
+    if (role == QAccessible::Client || role == QAccessible::Pane || role == QAccessible::Grouping ||
+        role == QAccessible::ScrollBar || role == QAccessible::Separator || role == QAccessible::Cell ||
+        role == QAccessible::ColumnHeader || role == QAccessible::Row || role == QAccessible::Document ||
+        widget->objectName().startsWith("qt_"))
+      continue;
+    EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
+        << widget->metaObject()->className() << " role " << role;
+  }
+  // Labels name their fields.
+  QAccessibleInterface* decks = QAccessible::queryAccessibleInterface(window_->Decks());
+  EXPECT_EQ(decks->text(QAccessible::Name), "Decks");
+}
+
+TEST_F(DrillWindowTest, ClosingKeepsTheRecordForTheNextWindow) {
+  window_->DrillChoice()->setCurrentIndex(2);
+  Key(Qt::Key_F5);
+  Type("1");
+  Key(Qt::Key_Return);
+  QPointer<DrillWindow> closing = window_;
+  Key(Qt::Key_Escape);  // nothing runs: Esc closes
+  EXPECT_FALSE(closing->isVisible());
+  QTest::qWait(0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closing.isNull());
+  window_ = new DrillWindow(drill_, alert_);
+  EXPECT_EQ(window_->RecordTable()->rowCount(), 1);
+  EXPECT_EQ(window_->DrillChoice()->currentIndex(), 2);
+}
+
+}  // namespace
+}  // namespace vorpeth::view

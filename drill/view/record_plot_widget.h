@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+#include <vector>
+
+#include "drill/session_record.h"
+
+namespace vorpeth::view {
+
+// The session plot: each attempt's time, left to right, a green dot for a right answer and a
+// red cross for a wrong one. It reads the record it is given and keeps nothing else.
+class RecordPlotWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RecordPlotWidget(QWidget* parent = nullptr);
+
+  void SetRecord(const std::vector<drill::Attempt>& record);
+
+  // Where the plot draws each shown attempt, in widget coordinates, for tests and for the mouse.
+  std::vector<QPointF> PointPlaces() const;
+  QRectF PlotArea() const;
+
+  static const QColor& RightColour();
+  static const QColor& WrongColour();
+
+  QSize sizeHint() const override { return {260, 160}; }
+  QSize minimumSizeHint() const override { return {160, 110}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<drill::Attempt> record_;
+};
+
+}  // namespace vorpeth::view
