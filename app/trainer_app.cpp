@@ -1,13 +1,18 @@
 #include "app/trainer_app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 
 #include "dialogs/view/dialog_manager.h"
 #include "dialogs/view/qt_services.h"
+#include "drill/count_drill.h"
+#include "drill/view/drill_window.h"
 #include "platform/app_info.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
@@ -53,17 +58,30 @@ struct TrainerApp::Dialogs {
   view::DialogManager manager;
 };
 
+// The drill's window, at most one at a time; it deletes itself when it closes.
+struct TrainerApp::DrillView {
+  QPointer<view::DrillWindow> window;
+};
+
 TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end)
     : end_(std::move(end)),
       form_(std::make_unique<frmBJMain>(*this, std::move(random), LocaleDecimalSeparator())),
       dialogs_(std::make_unique<Dialogs>()),
-      window_(std::make_unique<view::TrainerWindow>(*form_)) {
+      window_(std::make_unique<view::TrainerWindow>(*form_)),
+      // The drill deals from a shoe and a random source of its own, never the trainer's.
+      drill_(std::make_unique<drill::CountDrill>(MakeClockRandom(), drill::MakeSteadyClock(),
+                                                 LocaleDecimalSeparator())),
+      drillView_(std::make_unique<DrillView>()) {
+  szCountDrill_ = new QAction(QStringLiteral("Count Drill..."), window_.get());
+  szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
+  QObject::connect(szCountDrill_, &QAction::triggered, [this] { OpenCountDrill(); });
+  window_->szTools()->addAction(szCountDrill_);
   if (!end_) {
     end_ = [] { QCoreApplication::exit(0); };
   }
 }
 
-TrainerApp::~TrainerApp() = default;
+TrainerApp::~TrainerApp() { delete drillView_->window; }
 
 view::TrainerWindow& TrainerApp::window() { return *window_; }
 frmBJMain& TrainerApp::form() { return *form_; }
@@ -72,12 +90,25 @@ void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
 view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
 
+void TrainerApp::OpenCountDrill() {
+  if (!drillView_->window) {
+    drillView_->window = new view::DrillWindow(*drill_, dialogs_->alert);
+  }
+  view::DrillWindow* window = drillView_->window;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
+
 void TrainerApp::EndProgram() {
   if (ending_) {
     return;
   }
   ending_ = true;
   dialogs_->manager.CloseAll();
+  delete drillView_->window;
   window_->hide();
   end_();
 }

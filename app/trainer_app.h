@@ -6,8 +6,15 @@
 #include "platform/random_source.h"
 #include "trainer/frm_bj_main.h"
 
+class QAction;
+
+namespace vorpeth::drill {
+class CountDrill;
+}
+
 namespace vorpeth::view {
 class DialogManager;
+class DrillWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
 
@@ -34,6 +41,13 @@ class TrainerApp final : public TrainerHost {
 
   void OpenOptions() override;
   void OpenAbout() override;
+  // "Count Drill..." in the Tools menu: opens the drill window unless it is open, then brings it
+  // to the front. The drill and its session record live as long as the program.
+  void OpenCountDrill();
+  QAction* szCountDrill() const { return szCountDrill_; }
+  // The open drill window, or nullptr.
+  view::DrillWindow* drillView() const;
+  drill::CountDrill& drill() { return *drill_; }
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
   void EndProgram() override;
   bool ending() const { return ending_; }
@@ -45,6 +59,10 @@ class TrainerApp final : public TrainerHost {
   std::unique_ptr<frmBJMain> form_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<view::TrainerWindow> window_;
+  std::unique_ptr<drill::CountDrill> drill_;
+  struct DrillView;
+  std::unique_ptr<DrillView> drillView_;
+  QAction* szCountDrill_ = nullptr;
 };
 
 }  // namespace vorpeth::app

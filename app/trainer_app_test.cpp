@@ -14,7 +14,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QMenu>
+
 #include "dialogs/frm_options.h"
+#include "drill/count_drill.h"
+#include "drill/view/drill_window.h"
 #include "dialogs/view/dialog_manager.h"
 #include "trainer/view/trainer_window.h"
 
@@ -112,6 +116,38 @@ TEST(TrainerAppTest, ExitClosesTheOpenDialogsWithTheProgram) {
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(about.isNull() || !about->isVisible());
   EXPECT_TRUE(options.isNull() || !options->isVisible());
+}
+
+TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram) {
+  int ended = 0;
+  TrainerApp trainer(MakeClockRandom(), [&] { ++ended; });
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  const QList<QAction*> tools = trainer.window().szTools()->actions();
+  ASSERT_EQ(tools.size(), 2);
+  EXPECT_EQ(tools[0], trainer.window().szOptions());
+  EXPECT_EQ(tools[1]->text(), "Count Drill...");
+
+  tools[1]->trigger();
+  QPointer<view::DrillWindow> drill = trainer.drillView();
+  ASSERT_NE(drill, nullptr);
+  EXPECT_TRUE(drill->isVisible());
+  EXPECT_FALSE(drill->isModal());
+  tools[1]->trigger();
+  EXPECT_EQ(trainer.drillView(), drill) << "one drill window, brought to the front";
+
+  // The drill deals from its own shoe: the trainer's stays full and keeps working.
+  QTest::mouseClick(drill->StartButton(), Qt::LeftButton);
+  QTest::mouseClick(drill->StopButton(), Qt::LeftButton);
+  EXPECT_EQ(trainer.drill().CardsSeen(), 1);
+  EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
+  QTest::mouseClick(trainer.window().cmdDealBoard(), Qt::LeftButton);
+  EXPECT_NE(trainer.window().txtCardsLeft()->text(), "416");
+
+  QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(drill.isNull());
 }
 
 }  // namespace

@@ -202,6 +202,7 @@ void TrainerWindow::CreateMenus() {
   QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
   tools->setObjectName(QStringLiteral("szTools"));
   tools->addAction(szOptions_);
+  szTools_ = tools;
   QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
   about->setObjectName(QStringLiteral("szAbout"));
   about->addAction(szAbout2_);

@@ -6,6 +6,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -42,6 +43,8 @@ class TrainerWindow : public QMainWindow {
   QAction* szExit() const { return szExit_; }
   QAction* szOptions() const { return szOptions_; }
   QAction* szAbout2() const { return szAbout2_; }
+  // The Tools menu, where the program may add tools of its own below the designed items.
+  QMenu* szTools() const { return szTools_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,6 +75,7 @@ class TrainerWindow : public QMainWindow {
   QAction* szExit_ = nullptr;
   QAction* szOptions_ = nullptr;
   QAction* szAbout2_ = nullptr;
+  QMenu* szTools_ = nullptr;
 };
 
 }  // namespace vorpeth::view
