@@ -88,7 +88,12 @@ bool frmAbout::StartProgram(const std::string& path) {
 bool frmAbout::GetKeyValue(RegistryKey KeyRoot, std::string_view KeyName,
                            std::string_view SubKeyRef, std::string& KeyVal) {
   RegistryKey hKey = 0;
-  if (registry_.RegOpenKeyExA(KeyRoot, KeyName, 0, kKeyAllAccess, hKey) != kErrorSuccess) {
+  std::int32_t opened = registry_.RegOpenKeyExA(KeyRoot, KeyName, 0, kKeyAllAccess, hKey);
+  if (opened == kErrorAccessDenied) {
+    // Reading is all this function does; only administrators may write HKEY_LOCAL_MACHINE.
+    opened = registry_.RegOpenKeyExA(KeyRoot, KeyName, 0, kKeyRead, hKey);
+  }
+  if (opened != kErrorSuccess) {
     KeyVal.clear();
     return false;  // nothing was opened, so nothing is closed
   }

@@ -25,6 +25,8 @@ AppVersionInfo ProgramVersionInfo();
 
 // What GetKeyValue asks of the registry.
 inline constexpr std::uint32_t kKeyAllAccess = 0x2003F;
+// What it asks for instead when those rights are refused: reading only (KEY_READ).
+inline constexpr std::uint32_t kKeyRead = 0x20019;
 inline constexpr std::uint32_t kValueBufferSize = 1024;
 inline constexpr std::string_view kSysInfoUnavailable =
     "System Information Is Unavailable At This Time";
@@ -49,7 +51,8 @@ class frmAbout {
   // Reads the value `SubKeyRef` of the key `KeyName` under `KeyRoot` as text into `KeyVal`: a
   // text value as stored without its terminating NUL, a 32-bit number as its decimal digits; a
   // value of any other type leaves `KeyVal` as it was. True when the value was read; false, with
-  // `KeyVal` emptied, when the key or value cannot be read.
+  // `KeyVal` emptied, when the key or value cannot be read. A key that may not be opened with all
+  // rights (a user without administrator rights) is opened again for reading only.
   bool GetKeyValue(RegistryKey KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,
                    std::string& KeyVal);
 

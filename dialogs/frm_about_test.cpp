@@ -292,5 +292,38 @@ TEST_F(GetKeyValueTest, AMissingKeyOrValueEmptiesTheCallersTextAndClosesWhatItOp
   EXPECT_EQ(s.registry.OpenHandles(), 0u);
 }
 
+TEST(AboutTest, AUserRefusedAllRightsStillFindsTheToolThroughAReadOnlyOpen) {
+  Services s;
+  s.registry.GrantOnly(kKeyRead);
+  s.registry.SetString(kHkeyLocalMachine, kFirstKey, "PATH", kToolPath);
+  frmAbout about(s.registry, s.files, s.launcher, s.alert);
+  about.StartSysInfo();
+  EXPECT_EQ(s.launcher.started, std::vector<std::string>{kToolPath});
+  EXPECT_TRUE(s.alert.shown.empty());
+  ASSERT_EQ(s.registry.Opens().size(), 2u);
+  EXPECT_EQ(s.registry.Opens()[0].SamDesired, 0x2003Fu) << "all rights are asked for first";
+  EXPECT_EQ(s.registry.Opens()[1].SamDesired, 0x20019u) << "then reading only";
+  EXPECT_EQ(s.registry.Opens()[1].SubKey, kFirstKey);
+  EXPECT_EQ(s.registry.OpenHandles(), 0u);
+}
+
+TEST(AboutTest, AReadOnlyOpenIsTriedOnlyWhenRightsAreRefused) {
+  Services s;  // neither key: each open fails as "not found", and is not repeated
+  s.registry.GrantOnly(kKeyRead);
+  frmAbout about(s.registry, s.files, s.launcher, s.alert);
+  about.StartSysInfo();
+  EXPECT_EQ(s.registry.Opens().size(), 2u);
+  EXPECT_EQ(s.alert.shown.size(), 1u);
+
+  Services refused;  // not even reading is allowed
+  refused.registry.GrantOnly(0);
+  refused.registry.SetString(kHkeyLocalMachine, kFirstKey, "PATH", kToolPath);
+  frmAbout none(refused.registry, refused.files, refused.launcher, refused.alert);
+  none.StartSysInfo();
+  EXPECT_TRUE(refused.launcher.started.empty());
+  EXPECT_EQ(refused.alert.shown.size(), 1u);
+  EXPECT_EQ(refused.registry.OpenHandles(), 0u);
+}
+
 }  // namespace
 }  // namespace vorpeth

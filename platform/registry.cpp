@@ -66,6 +66,7 @@ std::int32_t MemoryRegistry::RegOpenKeyExA(RegistryKey key, std::string_view sub
     return kErrorInvalidHandle;
   }
   if (!subKey.empty() && !keys_.contains(name)) return kErrorFileNotFound;
+  if ((samDesired & ~granted_) != 0) return kErrorAccessDenied;
   result = nextHandle_++;
   open_[result] = name;
   return kErrorSuccess;

@@ -19,6 +19,7 @@ inline constexpr std::uint32_t kRegDword = 4;  // a 32-bit number, least signifi
 
 inline constexpr std::int32_t kErrorSuccess = 0;
 inline constexpr std::int32_t kErrorFileNotFound = 2;
+inline constexpr std::int32_t kErrorAccessDenied = 5;
 inline constexpr std::int32_t kErrorInvalidHandle = 6;
 inline constexpr std::int32_t kErrorMoreData = 234;
 
@@ -64,6 +65,9 @@ class MemoryRegistry final : public Registry {
                 std::uint32_t value);
   // Creates the key without any value.
   void AddKey(RegistryKey root, std::string_view subKey);
+  // From now on an open that asks for any right outside `rights` is refused with
+  // kErrorAccessDenied, as Windows refuses a standard user write access to HKEY_LOCAL_MACHINE.
+  void GrantOnly(std::uint32_t rights) { granted_ = rights; }
 
   std::int32_t RegOpenKeyExA(RegistryKey key, std::string_view subKey, std::uint32_t options,
                              std::uint32_t samDesired, RegistryKey& result) override;
@@ -86,6 +90,7 @@ class MemoryRegistry final : public Registry {
   std::map<std::string, Values> keys_;       // by root and lower-case path
   std::map<RegistryKey, std::string> open_;  // open handle -> key name
   RegistryKey nextHandle_ = 0x100;
+  std::uint32_t granted_ = 0xFFFFFFFF;
   std::vector<OpenRequest> opens_;
   std::vector<QueryRequest> queries_;
 };
