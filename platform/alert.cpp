@@ -1,7 +1,12 @@
 #include "platform/alert.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -28,11 +33,18 @@ class ConsoleAlert final : public Alert {
   bool waitForEnter_;
 };
 
+// Any non-zero answer means a terminal: the Windows C library answers with a flag bit, not 1.
+bool StdinIsTerminal() {
+#ifdef _WIN32
+  return _isatty(_fileno(stdin)) != 0;
+#else
+  return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
 }  // namespace
 
-std::unique_ptr<Alert> MakeConsoleAlert() {
-  return MakeConsoleAlert(std::cerr, isatty(STDIN_FILENO) == 1);
-}
+std::unique_ptr<Alert> MakeConsoleAlert() { return MakeConsoleAlert(std::cerr, StdinIsTerminal()); }
 
 std::unique_ptr<Alert> MakeConsoleAlert(std::ostream& out, bool waitForEnter) {
   return std::make_unique<ConsoleAlert>(out, waitForEnter);

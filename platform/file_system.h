@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vorpeth {
 
@@ -13,7 +15,11 @@ class FileSystem {
   virtual bool FileExists(const std::string& path) const = 0;
 };
 
-// std::filesystem::exists, with any error taken as "does not exist".
+// The file a path text from the system's narrow interfaces names: on Windows such texts (the
+// registry's values, for one) are in the ANSI code page; elsewhere the bytes are the name.
+std::filesystem::path PathFromSystemText(std::string_view text);
+
+// std::filesystem::exists of PathFromSystemText(path), with any error taken as "does not exist".
 std::unique_ptr<FileSystem> MakeLocalFileSystem();
 
 }  // namespace vorpeth

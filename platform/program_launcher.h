@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace vorpeth {
@@ -13,5 +14,16 @@ class ProgramLauncher {
   // False when the program could not be started.
   virtual bool Start(const std::string& path) = 0;
 };
+
+#ifdef _WIN32
+// CreateProcessA with the path, read in the ANSI code page, as the program's name: the system does
+// not search for it, add an extension or split it at blanks. The program gets a normal window and
+// may take the focus.
+std::unique_ptr<ProgramLauncher> MakeWindowsLauncher();
+#endif
+
+// The operating system's own launcher where this layer has one (the Windows launcher above), for
+// the program's whole life; nullptr where the windowing toolkit's own is to be used.
+ProgramLauncher* SystemLauncher();
 
 }  // namespace vorpeth
