@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks the program's desktop side as a software
+# Installs the program's install component into a scratch prefix and checks the program's desktop side as a software
 # centre and a menu read it: the AppStream file, the desktop entry it launches, and the program and
 # icon that entry names. Usage: desktop_install_test.sh BUILD_DIR OUTDIR APP_ID
 set -euo pipefail
@@ -14,7 +14,7 @@ fail() {
 
 rm -rf "$out"
 prefix=$out/prefix
-cmake --install "$build" --prefix "$prefix" >"$out.log"
+cmake --install "$build" --prefix "$prefix" --component program >"$out.log"
 
 entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
