@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +54,21 @@ TEST(TrainerAppTest, StartsWithTheFullShoeOnShow) {
   TrainerApp trainer(MakeClockRandom(), [] {});
   EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
   EXPECT_EQ(trainer.form().txtCardsLeft(), "416");
+}
+
+TEST(TrainerAppTest, TheLocalesDecimalMarkReachesTheWindow) {
+  const QLocale before;
+  for (const auto& [locale, mark] : {std::pair{QLocale(QLocale::German, QLocale::Germany), ','},
+                                     std::pair{QLocale(QLocale::English, QLocale::UnitedStates), '.'}}) {
+    QLocale::setDefault(locale);
+    TrainerApp trainer(MakeClockRandom(), [] {});
+    // Any first Deal leaves 400 to 408 cards, which are never a whole number of decks.
+    QTest::mouseClick(trainer.window().cmdDealBoard(), Qt::LeftButton);
+    const QString decks = trainer.window().txtCardsLeftbyDecks()->text();
+    EXPECT_EQ(decks.mid(1, 1), QString(QLatin1Char(mark))) << locale.name().toStdString();
+    EXPECT_EQ(decks.size(), 4) << decks.toStdString();
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(TrainerAppTest, MenuItemsOpenOneModelessDialogEachAndTheTrainerStaysUsable) {

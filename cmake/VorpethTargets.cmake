@@ -33,7 +33,8 @@ function(vorpeth_library)
 endfunction()
 
 # vorpeth_test(<name> SOURCES ... [DEPS ...] [ENV ...] [QT] [GERMAN])
-# One GoogleTest executable registered with ctest. QT tests run on the offscreen platform.
+# One GoogleTest executable registered with ctest. QT tests run on the offscreen platform, and
+# every file of theirs sees testing/qstring_printer.h, so that a failure shows a QString's text.
 # GERMAN gives the test the German locale that the build makes (VORPETH_TEST_LOCALE names it) and
 # runs it a second time, as <name>_de, with the whole process under LC_ALL=de_DE.UTF-8.
 function(vorpeth_test name)
@@ -43,7 +44,10 @@ function(vorpeth_test name)
   cmake_parse_arguments(ARG "QT;GERMAN" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-  if(NOT ARG_QT)
+  if(ARG_QT)
+    target_compile_options(${name} PRIVATE
+      "SHELL:-include ${PROJECT_SOURCE_DIR}/testing/qstring_printer.h")
+  else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   vorpeth_warnings(${name})

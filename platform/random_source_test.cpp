@@ -21,14 +21,8 @@ TEST(ClockRandomTest, ValuesStayInTheHalfOpenUnitInterval) {
   EXPECT_GT(highest, 0.99f);
 }
 
-TEST(ClockRandomTest, ReseedsInQuickSuccessionStartDifferentSequences) {
-  auto random = MakeClockRandom();
-  random->Reseed();
-  const float first = random->Next();
-  const float second = random->Next();
-  random->Reseed();
-  EXPECT_FALSE(random->Next() == first && random->Next() == second);
-}
+// What a user would notice of the clock's seeds is tested where they show, in the shoe's
+// shuffles (shoe/bj_deck_test.cpp).
 
 }  // namespace
 }  // namespace vorpeth

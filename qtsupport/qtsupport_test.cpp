@@ -37,6 +37,10 @@ TEST(ToQStringTest, ReadsUtf8AndStopsAtTheViewsEnd) {
   EXPECT_EQ(ToQString({}), QString());
 }
 
+TEST(QStringPrinterTest, AFailureShowsTheText) {
+  EXPECT_EQ(::testing::PrintToString(QString::fromUtf8(u8"Pik \u2660")), "\"Pik \xe2\x99\xa0\"");
+}
+
 TEST(FontsTest, AFamilyTheMachineLacksIsDrawnInArialsStandIn) {
   const QFont missing = DesignFont("MS Sans Serif", 9.75, true);
   EXPECT_EQ(QFontInfo(missing).family(), QStringLiteral("Liberation Sans"));

@@ -105,6 +105,22 @@ TEST(BJDeckTest, ShuffleGathersEveryCardAndKeepsEachCodeEightTimes) {
   ExpectEveryCodeTimes(shoe, 8);
 }
 
+TEST(BJDeckTest, ClockSeededShoesMadeInARowOrReseededShuffleDifferently) {
+  // Two shoes made one after the other, as two starts of the trainer make them.
+  BJDeck first(MakeClockRandom());
+  BJDeck second(MakeClockRandom());
+  first.ShuffleDeck();
+  second.ShuffleDeck();
+  EXPECT_NE(Slots(first, 416), Slots(second, 416));
+  // Two shoes in code order that one source shuffles, reseeding before each shuffle.
+  const auto random = MakeClockRandom();
+  BJDeck third(random);
+  BJDeck fourth(random);
+  third.ShuffleDeck();
+  fourth.ShuffleDeck();
+  EXPECT_NE(Slots(third, 416), Slots(fourth, 416));
+}
+
 TEST(BJDeckTest, ShuffleReseedsEachCallAndDrawsOncePerCard) {
   auto random = Always(0.25f);
   BJDeck shoe(random);

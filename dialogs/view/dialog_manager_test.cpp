@@ -56,8 +56,13 @@ TEST_F(DialogManagerTest, OpeningTwiceGivesOneDialogBroughtToTheFront) {
   EXPECT_EQ(dialogs.AboutView(), about);
   EXPECT_EQ(VisibleDialogs(), 2);
 
+  // The About box in front, then Options opened again: Options comes to the front.
+  about->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+  ASSERT_FALSE(first->isActiveWindow());
   dialogs.OpenOptions();
   EXPECT_TRUE(QTest::qWaitForWindowActive(first)) << "the Options dialog comes to the front";
+  EXPECT_FALSE(about->isActiveWindow());
   EXPECT_EQ(VisibleDialogs(), 2);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -105,6 +107,48 @@ TEST_F(TrainerWindowTest, EveryElementAtItsPlaceInPixels) {
   for (int i : {4, 5, 6, 7, 10, 11}) {
     EXPECT_EQ(window->lblCount(i)->parentWidget(), window->centralWidget());
   }
+}
+
+TEST_F(TrainerWindowTest, TheDesignedFontsAndTheWhiteBanner) {
+  struct Case {
+    QWidget* widget;
+    double points;
+  };
+  std::vector<Case> cases = {
+      {window->lblCardsLeft(), 9.75},        {window->Label1(), 9.75},
+      {window->txtCardsLeft(), 12},          {window->txtCardsLeftbyDecks(), 12},
+      {window->lblCount(frmBJMain::kTableTotalTitle), 14.25},
+      {window->lblCount(frmBJMain::kTableTotalLabel), 14.25},
+  };
+  for (int hand = 0; hand < frmBJMain::kHands; ++hand) cases.push_back({window->lblCount(hand), 15.75});
+  for (int title : {frmBJMain::kRunningCountTitle, frmBJMain::kTrueCountTitle, frmBJMain::kBetTitle}) {
+    cases.push_back({window->lblCount(title), 12});
+  }
+  for (int value : {frmBJMain::kRunningCountLabel, frmBJMain::kTrueCountLabel, frmBJMain::kBetLabel}) {
+    cases.push_back({window->lblCount(value), 14.25});
+  }
+  for (const Case& c : cases) {
+    const QFontInfo shown(c.widget->font());
+    EXPECT_EQ(shown.family(), "Liberation Sans") << c.widget->metaObject()->className() << c.points;
+    EXPECT_TRUE(shown.bold()) << c.points;
+    EXPECT_DOUBLE_EQ(c.widget->font().pointSizeF(), c.points);
+  }
+  // The banner: Arial Bold at 48 points, made just small enough to fit, in white.
+  const QFont banner = window->Label2()->font();
+  EXPECT_EQ(QFontInfo(banner).family(), "Liberation Sans");
+  EXPECT_TRUE(banner.bold());
+  EXPECT_LT(banner.pointSizeF(), 48);
+  EXPECT_GT(banner.pointSizeF(), 40);
+  EXPECT_LE(QFontMetrics(banner).horizontalAdvance(window->Label2()->text()),
+            window->Label2()->width());
+  EXPECT_EQ(window->Label2()->palette().color(QPalette::WindowText), QColor(Qt::white));
+  // Where the banner's letters lie between the cards, the table shows white.
+  const QImage grab = window->Frame1()->grab().toImage();
+  int white = 0;
+  for (int x = 0; x < grab.width(); ++x) {
+    if (grab.pixelColor(x, 152) == QColor(Qt::white)) ++white;
+  }
+  EXPECT_GT(white, 40);
 }
 
 TEST_F(TrainerWindowTest, ResizingMovesNothing) {
