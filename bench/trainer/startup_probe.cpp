@@ -9,6 +9,7 @@
 // moment; what Qt does while it quits is not counted.
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -86,6 +88,9 @@ QLineEdit* PlainDisplay(QWidget* parent, const vorpeth::TwipsRect& place, const 
   display->setAlignment(Qt::AlignCenter);
   display->setReadOnly(true);
   display->setEnabled(false);
+  QPalette greyed = display->palette();
+  greyed.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+  display->setPalette(greyed);
   return display;
 }
 
@@ -105,6 +110,14 @@ std::unique_ptr<QMainWindow> MakePlainWindow() {
   table->setAutoFillBackground(true);
   QLabel* banner = PlainLabel(table, layout::kLabel2, 48, Qt::AlignHCenter,
                               "Garvossa Blackjack Counter", false);
+  // Made smaller to a quarter point when it does not fit, as the trainer's banner is.
+  QFont bannerFont = banner->font();
+  const int width = banner->width();
+  const int advance = QFontMetrics(bannerFont).horizontalAdvance(banner->text());
+  if (advance > width) {
+    bannerFont.setPointSizeF(std::floor(bannerFont.pointSizeF() * width / advance * 4.0) / 4.0);
+    banner->setFont(bannerFont);
+  }
   QPalette white = banner->palette();
   white.setColor(QPalette::WindowText, Qt::white);
   banner->setPalette(white);
