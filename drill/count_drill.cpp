@@ -70,6 +70,7 @@ bool CountDrill::SetDrill(DrillKind drill) {
   if (phase_ != Phase::Ready) return false;
   settings_.drill = drill;
   message_.clear();
+  graded_ = false;
   Changed();
   return true;
 }
@@ -140,6 +141,7 @@ void CountDrill::Start() {
     return;
   }
   message_.clear();
+  graded_ = false;
   shown_.clear();
   seen_ = 0;
   toDeal_ = 0;
@@ -333,6 +335,7 @@ bool CountDrill::Answer(std::string_view text) {
   announcement_ = message_;
   record_.push_back(std::move(attempt));
   phase_ = Phase::Ready;
+  graded_ = true;
   Changed();
   return true;
 }
@@ -408,6 +411,11 @@ std::string CountDrill::Prompt() const {
              ": type the bet in units, 1 to 5, and press Enter.";
   }
   return {};
+}
+
+bool CountDrill::ShowsQuestion() const {
+  return settings_.drill != DrillKind::Countdown &&
+         (phase_ == Phase::Answering || (phase_ == Phase::Ready && graded_));
 }
 
 void CountDrill::Escape() {

@@ -109,6 +109,9 @@ class CountDrill {
   int ShoeCards() const { return settings_.decks * kCardsPerDeck; }
   // The bet question: a true count in hundredths.
   long long QuestionTrueCount() const { return questionTrueCount_; }
+  // Whether the question is on show: while it waits for its answer, and beside its verdict until
+  // the next attempt starts or the drill changes.
+  bool ShowsQuestion() const;
 
   // What the user is asked to do now, in a sentence.
   std::string Prompt() const;
@@ -165,6 +168,7 @@ class CountDrill {
   int questionCardsLeft_ = 0;
   long long questionTrueCount_ = 0;
 
+  bool graded_ = false;  // the last attempt was answered and nothing has started since
   std::string message_;
   std::string announcement_;
   std::vector<Attempt> record_;

@@ -300,6 +300,21 @@ TEST_F(TrueCountDrillTest, GradesTheTrainersTrueCountAtEachTolerance) {
   }
 }
 
+TEST_F(TrueCountDrillTest, TheQuestionStaysBesideItsVerdictButNotAfterADrop) {
+  drill_.SetDrill(DrillKind::TrueCount);
+  EXPECT_FALSE(drill_.ShowsQuestion());
+  drill_.Start();
+  EXPECT_TRUE(drill_.ShowsQuestion());
+  drill_.Answer("6");
+  EXPECT_TRUE(drill_.ShowsQuestion());
+  drill_.Start();
+  drill_.Stop();
+  EXPECT_FALSE(drill_.ShowsQuestion());
+  drill_.SetDrill(DrillKind::Countdown);
+  drill_.Start();
+  EXPECT_FALSE(drill_.ShowsQuestion());
+}
+
 TEST_F(TrueCountDrillTest, TakesTwoDecimalsAndTheLocalesSeparator) {
   CountDrill drill(random_, clock_, ',');
   drill.SetDrill(DrillKind::TrueCount);

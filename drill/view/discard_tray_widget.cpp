@@ -27,7 +27,7 @@ void DiscardTrayWidget::SetShoe(int shoeCards, int cardsLeft) {
   update();
 }
 
-QRect DiscardTrayWidget::TrayArea() const { return rect().adjusted(18, 4, -6, -4); }
+QRect DiscardTrayWidget::TrayArea() const { return rect().adjusted(24, 4, -6, -4); }
 
 QRect DiscardTrayWidget::FilledArea() const {
   const QRect tray = TrayArea().adjusted(2, 2, -2, -2);
@@ -50,7 +50,7 @@ void DiscardTrayWidget::paintEvent(QPaintEvent* /*event*/) {
   const QRect inside = tray.adjusted(2, 2, -2, -2);
   painter.setPen(QPen(Qt::white, 1));
   QFont small = font();
-  small.setPointSizeF(std::max(6.0, small.pointSizeF() - 2));
+  small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
   painter.setFont(small);
   for (int d = 1; d <= decks; ++d) {
     const int y = inside.bottom() - static_cast<int>(std::lround(inside.height() * d / static_cast<double>(decks)));

@@ -20,7 +20,7 @@ class DiscardTrayWidget : public QWidget {
   QRect FilledArea() const;
   QRect TrayArea() const;
 
-  QSize sizeHint() const override { return {70, 112}; }
+  QSize sizeHint() const override { return {76, 112}; }
   QSize minimumSizeHint() const override { return {50, 80}; }
 
  protected:

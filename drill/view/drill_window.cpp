@@ -129,7 +129,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   answer_->setAccessibleName(QStringLiteral("Your answer"));
   answer_->setMaxLength(16);
   answer->submitted = [this] { drill_.Answer(answer_->text().toStdString()); };
-  answerRow->addWidget(Buddy(QStringLiteral("&Your answer:"), answer_));
+  answerRow->addWidget(Buddy(QStringLiteral("Yo&ur answer:"), answer_));
   answerRow->addWidget(answer_, 1);
   start_ = new QPushButton(QStringLiteral("&Start"), this);
   start_->setAccessibleName(QStringLiteral("Start"));
@@ -167,15 +167,16 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table_->setTabKeyNavigation(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setMinimumHeight(150);
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   recordRow->addWidget(table_, 3);
   plot_ = new RecordPlotWidget(this);
   recordRow->addWidget(plot_, 2);
   layout->addLayout(recordRow, 1);
 
   auto* bottomRow = new QHBoxLayout;
-  save_ = new QPushButton(QStringLiteral("Save as &CSV..."), this);
+  save_ = new QPushButton(QStringLiteral("Sa&ve as CSV..."), this);
   save_->setAccessibleName(QStringLiteral("Save as CSV..."));
-  close_ = new QPushButton(QStringLiteral("C&lose"), this);
+  close_ = new QPushButton(QStringLiteral("&Close"), this);
   close_->setAccessibleName(QStringLiteral("Close"));
   bottomRow->addWidget(save_);
   bottomRow->addStretch();
@@ -198,7 +199,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   drill_.SetChangeListener([this] { ShowModel(); });
   ShowModel();
   ShowRecord();
-  resize(sizeHint().expandedTo(QSize(760, 600)));
+  resize(sizeHint().expandedTo(QSize(900, 640)));
   start_->setFocus();
 }
 
@@ -340,12 +341,14 @@ void DrillWindow::ShowModel() {
       slot->setAccessibleName(QStringLiteral("no card"));
     }
   }
+  // The question stays on the table beside its verdict until the next attempt starts.
+  const bool asked = drill_.ShowsQuestion();
   QString question;
-  if (phase == Phase::Answering && s.drill == DrillKind::TrueCount) {
+  if (asked && s.drill == DrillKind::TrueCount) {
     question = QStringLiteral("Running count %1\n%2 cards left")
                    .arg(Number(100LL * drill_.QuestionRunningCount(), separator))
                    .arg(drill_.QuestionCardsLeft());
-  } else if (phase == Phase::Answering && s.drill == DrillKind::Bet) {
+  } else if (asked && s.drill == DrillKind::Bet) {
     question = QStringLiteral("True count %1").arg(Number(drill_.QuestionTrueCount(), separator));
   }
   question_->setText(question);
@@ -353,7 +356,7 @@ void DrillWindow::ShowModel() {
                                                   : QString(question).replace('\n', ", "));
   question_->setVisible(!countdown);
   tray_->setVisible(s.drill == DrillKind::TrueCount);
-  if (phase == Phase::Answering && s.drill == DrillKind::TrueCount) {
+  if (asked && s.drill == DrillKind::TrueCount) {
     tray_->SetShoe(drill_.ShoeCards(), drill_.QuestionCardsLeft());
   } else {
     tray_->SetShoe(drill_.ShoeCards(), drill_.ShoeCards());

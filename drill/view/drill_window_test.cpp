@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -169,6 +171,9 @@ TEST_F(DrillWindowTest, TheTrueCountDrillShowsTheQuestionAndTheTraysDepth) {
   Key(Qt::Key_Return);
   ASSERT_EQ(drill_.Record().size(), 1u);
   EXPECT_TRUE(drill_.Record()[0].right) << "nearest whole takes 0.3 for 0";
+  EXPECT_EQ(window_->Question()->text(), "Running count 0\n195 cards left")
+      << "the question stays beside its verdict";
+  EXPECT_TRUE(window_->Status()->text().startsWith("Right: the true count is 0"));
 }
 
 TEST_F(DrillWindowTest, ThePlotShowsEachAttemptsTimeAndVerdict) {
@@ -241,6 +246,20 @@ TEST_F(DrillWindowTest, EveryElementHasAnAccessibleName) {
     EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
         << widget->metaObject()->className() << " role " << role;
   }
+  // Each access key leads to one place only.
+  std::map<QChar, QString> keys;
+  for (QWidget* widget : window_->findChildren<QWidget*>()) {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+    const int amp = text.indexOf('&');
+    if (amp < 0 || amp + 1 >= text.size()) continue;
+    const QChar key = text[amp + 1].toLower();
+    EXPECT_FALSE(keys.count(key)) << "Alt+" << QString(key).toStdString() << ": "
+                                  << keys[key].toStdString() << " and " << text.toStdString();
+    keys[key] = text;
+  }
+  EXPECT_GE(keys.size(), 14u);
   // Labels name their fields.
   QAccessibleInterface* decks = QAccessible::queryAccessibleInterface(window_->Decks());
   EXPECT_EQ(decks->text(QAccessible::Name), "Decks");

@@ -63,7 +63,8 @@ QRectF RecordPlotWidget::PlotArea() const {
 }
 
 std::vector<QPointF> RecordPlotWidget::PointPlaces() const {
-  const QRectF area = PlotArea();
+  // The marks keep clear of the axis and of the right edge.
+  const QRectF area = PlotArea().adjusted(2 * kMark, 0, -2 * kMark, 0);
   std::vector<QPointF> places;
   for (const drill::PlotPoint& p : drill::PlotOf(record_).points) {
     places.emplace_back(area.left() + p.x * area.width(), area.bottom() - p.y * area.height());
