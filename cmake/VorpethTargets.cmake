@@ -43,7 +43,7 @@ function(vorpeth_test name)
   endif()
   cmake_parse_arguments(ARG "QT;GERMAN" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
   if(ARG_QT)
     target_compile_options(${name} PRIVATE
       "SHELL:-include ${PROJECT_SOURCE_DIR}/testing/qstring_printer.h")

@@ -4,6 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace vorpeth {
 namespace {
 
@@ -21,9 +26,9 @@ bool IsExecutableFile(const std::filesystem::path& file) {
   // Windows keeps no execute permission: any file may be started.
   return true;
 #else
-  using std::filesystem::perms;
-  return (status.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) !=
-         perms::none;
+  // Whether this user may run it, by the same rule as exec: an execute bit for someone else
+  // (only root's group, say) is no use to us.
+  return ::faccessat(AT_FDCWD, file.c_str(), X_OK, AT_EACCESS) == 0;
 #endif
 }
 

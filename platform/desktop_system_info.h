@@ -23,7 +23,7 @@ inline constexpr std::string_view kDesktopSystemInfoPrograms[] = {
     "mate-system-monitor", "xfce4-taskmanager",
 };
 
-// The full path of the first of `programs` found as an executable file in one of the absolute
+// The full path of the first of `programs` found as a file this user may run in one of the absolute
 // folders of `searchPath` (a PATH-style list); folders are tried in order for each program in
 // turn. Empty and relative entries are skipped: the result must not depend on the current folder.
 std::optional<std::string> FindFirstProgram(std::span<const std::string_view> programs,

@@ -1,6 +1,5 @@
 #include "shoe/bj_deck.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
