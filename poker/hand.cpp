@@ -6,17 +6,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cards/card_words.h"
 #include "platform/app_info.h"
 #include "poker/internal/exchange_sort.h"
-#include "poker/internal/subsets.h"
 
 namespace vorpeth {
 namespace {
-
-using internal::kSubsets;
-using internal::SubsetSlots;
 
 constexpr std::size_t kSlots = 7;
 constexpr std::size_t kListEntries = 8;
@@ -41,6 +38,25 @@ constexpr double kW5 = 0.0000001;
 
 constexpr const char* kScoreHand = "Hand::ScoreHand";
 
+// The 21 five-card subsets of the seven slots, in lexicographic order; digit d names slot d - 1.
+// The order decides ties: the latest subset of equal score wins.
+constexpr std::array<int, 21> kSubsetCodes = {
+    12345, 12346, 12347, 12356, 12357, 12367, 12456, 12457, 12467, 12567, 13456,
+    13457, 13467, 13567, 14567, 23456, 23457, 23467, 23567, 24567, 34567};
+
+using SubsetSlots = std::array<std::int16_t, 5>;
+constexpr std::array<SubsetSlots, 21> kSubsets = [] {
+  std::array<SubsetSlots, 21> subsets{};
+  for (std::size_t i = 0; i < kSubsetCodes.size(); ++i) {
+    for (int d = 4, code = kSubsetCodes[i]; d >= 0; --d, code /= 10) {
+      subsets[i][static_cast<std::size_t>(d)] = static_cast<std::int16_t>(code % 10 - 1);
+    }
+  }
+  return subsets;
+}();
+static_assert(kSubsets[0] == SubsetSlots{0, 1, 2, 3, 4});
+static_assert(kSubsets[20] == SubsetSlots{2, 3, 4, 5, 6});
+
 std::string_view Word(int rank) { return kRankWords[static_cast<std::size_t>(rank)]; }
 
 // Shared by every hand without an alert of its own, and never destroyed, so that no copy or
@@ -54,24 +70,18 @@ Alert* ConsoleWarnings() {
 
 Hand::Hand(Alert* warnings) : warnings_(warnings == nullptr ? ConsoleWarnings() : warnings) {}
 
-void Hand::AddCard(CardCode iCard) {
-  if (CardCount < 0 || static_cast<std::size_t>(CardCount) >= kSlots) {
-    throw std::out_of_range("Hand::AddCard: slot " + std::to_string(CardCount) +
-                            " is outside 0 to 6");
-  }
-  HandCards[static_cast<std::size_t>(CardCount)] = iCard;
-  CardCount = CheckedAdd(CardCount, 1);
+void Hand::ThrowFull() const {
+  throw std::out_of_range("Hand::AddCard: slot " + std::to_string(CardCount) + " is outside 0 to 6");
 }
 
 std::array<CardCode, 7> Hand::ShowHand() const { return HandCards; }
-
-void Hand::NewHand() { CardCount = 0; }
 
 std::string Hand::ShowRank(CardCode iCard) const {
   return std::string(RankWordOf(iCard, "Hand::ShowRank"));
 }
 
 double Hand::ScoreHand() {
+  SettleWords();
   SettleKickers();
   SortHand();
   const double s = RankHand();
@@ -81,13 +91,15 @@ double Hand::ScoreHand() {
 
 std::string Hand::ShowSuit(CardCode iCard) const { return std::string(SuitWordOf(iCard)); }
 
-std::string Hand::ShowTextRank() const { return std::string(TextRank.View()); }
-
-double Hand::ShowScore() const { return Score; }
+std::string Hand::ShowTextRank() const {
+  SettleWords();
+  return std::string(TextRank.View());
+}
 
 std::int16_t Hand::ShowCardCount() const { return CardCount; }
 
 std::array<CardCode, 7> Hand::BestFiveReference() {
+  SettleWords();
   SettleKickers();
   SavedCards = HandCards;
   if (CardCount < 7) {
@@ -113,6 +125,45 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
   return HandCards;
 }
 
+// The fast BestFive leaves its words and kicker entries to these, which work them out with the
+// straightforward ranking. The words are those of the best five, ranked last.
+void Hand::SettleWords() const {
+  if (!wordsPending_) return;
+  wordsPending_ = false;
+  Hand best;
+  best.HandCards = SavedCards;
+  best.CardCount = 7;
+  best.BestFive();
+  best.RankHand();
+  TextRank = best.TextRank;
+}
+
+// Kicker entries 0 to kickersPending_ - 1 as the search of kickerCards_ leaves them: the best
+// five's own, ranked last, and above those each entry from the latest subset whose ranking wrote
+// it. A ranking of five writes entries 0 to KickerCount - 1.
+void Hand::SettleKickers() {
+  if (kickersPending_ == 0) return;
+  const int wanted = std::exchange(kickersPending_, 0);
+  Hand ranking;
+  ranking.HandCards = kickerCards_;
+  ranking.CardCount = 7;
+  ranking.BestFive();
+  ranking.RankHand();
+  int filled = 0;
+  for (std::size_t i = kSubsets.size(); filled < wanted; --i) {
+    for (int k = filled; k < std::min(wanted, ranking.KickerCount); ++k) {
+      Kickers[static_cast<std::size_t>(k)] = ranking.Kickers[static_cast<std::size_t>(k)];
+    }
+    filled = std::max(filled, ranking.KickerCount);
+    if (i == 0) break;
+    const SubsetSlots& slots = kSubsets[i - 1];
+    ranking.BuildHand(slots[0], slots[1], slots[2], slots[3], slots[4]);
+    ranking.CardCount = 5;
+    ranking.SortHand();
+    ranking.RankHand();
+  }
+}
+
 bool Hand::BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int16_t c4,
                      std::int16_t c5) {
   std::size_t target = 0;
@@ -126,15 +177,10 @@ bool Hand::BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int
   return true;
 }
 
-void Hand::WindowHand(std::span<const CardCode> aWindowHand) {
-  for (std::size_t i = 0; i < 5; ++i) {
-    if (i >= aWindowHand.size()) {
-      throw std::out_of_range("Hand::WindowHand: board element " + std::to_string(i) +
-                              " is missing (" + std::to_string(aWindowHand.size()) + " given)");
-    }
-    HandCards[i + 2] = aWindowHand[i];
-  }
-  CardCount = 7;
+void Hand::ThrowShortBoard(std::span<const CardCode> board) {
+  std::copy(board.begin(), board.end(), HandCards.begin() + 2);
+  throw std::out_of_range("Hand::WindowHand: board element " + std::to_string(board.size()) +
+                          " is missing (" + std::to_string(board.size()) + " given)");
 }
 
 void Hand::SortHand() {
@@ -158,10 +204,6 @@ void Hand::SortHand() {
 }
 
 void Hand::Words::Append(std::string_view part) {
-  if (shared_ != nullptr) {
-    std::copy(shared_, shared_ + size_, chars_.begin());
-    shared_ = nullptr;
-  }
   if (part.size() > kCapacity - size_) {
     throw std::length_error("Hand: a description longer than " + std::to_string(kCapacity) +
                             " characters");

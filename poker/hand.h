@@ -29,11 +29,14 @@ class Hand {
 
   // Puts the card into slot CardCount and counts it; an eighth card throws std::out_of_range
   // and changes nothing.
-  void AddCard(CardCode iCard);
+  void AddCard(CardCode iCard) {
+    if (CardCount >= 7) ThrowFull();
+    HandCards[static_cast<std::size_t>(CardCount++)] = iCard;
+  }
   // All seven slots, held or not.
   std::array<CardCode, 7> ShowHand() const;
   // Counts no card any more; the slots and the last result stay.
-  void NewHand();
+  void NewHand() { CardCount = 0; }
   // The rank word of a code; a negative remainder by 13 throws std::out_of_range.
   std::string ShowRank(CardCode iCard) const;
   // Sorts the held cards by rank and ranks them: sets and returns the score, sets the words.
@@ -46,18 +49,14 @@ class Hand {
   // The words of the last evaluation, empty before the first.
   std::string ShowTextRank() const;
   // The score of the last evaluation, 0 before the first.
-  double ShowScore() const;
+  double ShowScore() const { return Score; }
   // Scores every five of the seven slots and keeps the best (on equal scores the latest of the
   // 21 subsets in lexicographic order of slots): slots 0 to 4 then hold it in rank order, slots
   // 5 and 6 stay as they were, and the hand holds five cards. Warns "Not 7 Cards" first when
   // fewer than seven are held, then searches the slots as they stand.
   // Seven distinct codes 0 to 51 take a fast path with the same results in every respect;
   // anything else goes through BestFiveReference.
-  std::array<CardCode, 7> BestFive() {
-    const PackedSlots best = FastBestFive();
-    if (best[1] >> 48 != 0) return BestFiveReference();
-    return Unpack(best);
-  }
+  std::array<CardCode, 7> BestFive() { return FastBestFive() ? HandCards : BestFiveReference(); }
   // The same search done the straightforward way: every subset built and scored by ScoreHand.
   std::array<CardCode, 7> BestFiveReference();
   // Loads slots 0 to 4 from the seven cards saved by the last BestFive, slot k from saved slot
@@ -66,78 +65,63 @@ class Hand {
                  std::int16_t c5);
   // Puts the five board cards into slots 2 to 6 and makes the hand hold seven cards. Fewer than
   // five elements throw std::out_of_range at the first missing one; the count then stays.
-  void WindowHand(std::span<const CardCode> aWindowHand);
+  void WindowHand(std::span<const CardCode> aWindowHand) {
+    if (aWindowHand.size() < 5) ThrowShortBoard(aWindowHand);
+    for (std::size_t i = 0; i < 5; ++i) HandCards[i + 2] = aWindowHand[i];
+    CardCount = 7;
+  }
 
   // The number of cards held: the next AddCard writes that slot.
   std::int16_t ShowCardCount() const;
 
  private:
-  struct FiveCardTables;
-
   // The description, held in place rather than on the heap: its longest form, "Full House " with
   // two five-letter words, has 29 characters.
   class Words {
    public:
     static constexpr std::size_t kCapacity = 32;
-    void Clear() {
-      shared_ = nullptr;
-      size_ = 0;
-    }
+    void Clear() { size_ = 0; }
     // Throws std::length_error past kCapacity characters.
     void Append(std::string_view part);
-    std::string_view View() const { return {shared_ != nullptr ? shared_ : chars_.data(), size_}; }
-    // Shows `size` characters of a text that outlives every hand, without copying them; the
-    // next Append copies them in first.
-    void Share(const char* text, std::uint8_t size) {
-      shared_ = text;
-      size_ = size;
-    }
+    std::string_view View() const { return {chars_.data(), size_}; }
 
    private:
-    const char* shared_ = nullptr;
     std::uint8_t size_ = 0;
     std::array<char, kCapacity> chars_{};
   };
 
+  [[noreturn]] void ThrowFull() const;
+  // Writes the elements there are, then throws.
+  [[noreturn]] void ThrowShortBoard(std::span<const CardCode> board);
   void SortHand();
   double RankHand();
   void AppendGroup(int rank);
   void AppendKicker(int rank);
-
-  // The fast BestFive (hand_fast.cpp). Its result comes back as two words of four 16-bit slots
-  // each, held in registers: a small array would pass through memory in pieces, and reading it
-  // back whole waits until the pieces are written.
-  using PackedSlots = std::array<std::uint64_t, 2>;
-  static constexpr PackedSlots kNotTaken = {0, std::uint64_t{0xFFFF} << 48};
-  static std::array<CardCode, 7> Unpack(const PackedSlots& slots) {
-    const auto slot = [&](int k) {
-      return static_cast<CardCode>(static_cast<std::uint16_t>(slots[k / 4] >> (16 * (k % 4))));
-    };
-    return {slot(0), slot(1), slot(2), slot(3), slot(4), slot(5), slot(6)};
-  }
-  static const FiveCardTables& Tables();
-  static FiveCardTables BuildTables();
-  // For seven distinct codes 0 to 51, BestFive; kNotTaken, changing nothing, for any other hand.
-  PackedSlots FastBestFive();
-  // Writes the kicker entries that FastBestFive left pending.
+  // BestFive for seven distinct codes 0 to 51 (hand_fast.cpp); false, changing nothing, for any
+  // other hand.
+  bool FastBestFive();
+  // The fast BestFive leaves the words and the kicker entries of its search to be worked out
+  // when something reads them; these bring them up to date (hand_fast.cpp).
+  void SettleWords() const;
   void SettleKickers();
 
-  // What BestFive reads and writes comes first, in as few cache lines as it can.
   std::array<CardCode, 7> HandCards{-1, -1, -1, -1, -1, -1, -1};
   std::int16_t CardCount = 0;
   std::array<CardCode, 7> SavedCards{};
-  // Kicker entries trailFrom_ up to trailReach_ still to be worked out from SavedCards.
-  bool trailPending_ = false;
-  std::uint8_t trailFrom_ = 0;
-  std::uint8_t trailReach_ = 0;
+  double Score = 0;
+  mutable Words TextRank;
+  // Rank indexes 0 to 12. A ranking reads entries of RankGroups only after writing them, but reads
+  // Kickers 0 to 2 whether or not it wrote them, so those carry over from one ranking to the next.
+  std::array<std::int8_t, 8> RankGroups{};
+  std::array<std::int8_t, 8> Kickers{};
   int GroupCount = 0;
   int KickerCount = 0;
-  double Score = 0;
-  // Rank indexes 0 to 12; BuildTables marks unwritten entries with -1.
-  using RankList = std::array<std::int8_t, 8>;
-  RankList RankGroups{};
-  RankList Kickers{};
-  Words TextRank;
+
+  // Left by the fast BestFive: TextRank is that of the best five of SavedCards, and Kickers
+  // 0 to kickersPending_ - 1 are those that the straightforward search of kickerCards_ leaves.
+  mutable bool wordsPending_ = false;
+  std::uint8_t kickersPending_ = 0;
+  std::array<CardCode, 7> kickerCards_{};
 
   Alert* warnings_;
 };

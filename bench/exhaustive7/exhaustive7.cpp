@@ -1,10 +1,10 @@
-// Every seven-card hand of one deck, on all cores, twice:
-// 1. through Hand::BestFive, timed: the categories of the best five are counted and compared
-//    with the published seven-card table;
+// Every seven-card hand of one deck, twice:
+// 1. through Hand::BestFive on one thread, timed (pin it to one core with taskset): the
+//    categories of the best five are counted and compared with the published seven-card table;
 // 2. through both BestFive and BestFiveReference, which must agree on everything a caller can
 //    see: the returned slots, ShowHand, ShowScore to the bit, ShowTextRank, ShowCardCount, no
 //    warning, the saved cards that BuildHand loads, and the kicker entries that a ranking of a
-//    lone pair reads afterwards.
+//    lone pair reads afterwards; on all cores, or as many threads as given.
 //   build-dir/bench/exhaustive7/exhaustive7 [threads] [--no-compare]
 // Each combination is placed in the seven slots in a pseudo-random order (fixed per run), so
 // the slot order that decides ties varies. Exits non-zero on any mismatch or difference.
@@ -137,7 +137,7 @@ bool CountCategories(unsigned threads) {
     total.failures += tally.failures;
     for (std::size_t c = 0; c < 9; ++c) total.categories[c] += tally.categories[c];
   }
-  std::printf("BestFive over %lld seven-card hands on %u threads: %.2f s, %.3g hands/s\n",
+  std::printf("BestFive over %lld seven-card hands on %u thread(s): %.2f s, %.3g hands/s\n",
               static_cast<long long>(total.hands), threads, seconds,
               static_cast<double>(total.hands) / seconds);
   std::printf("%-16s %12s %12s\n", "category", "counted", "published");
@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
     }
   }
   if (threads == 0) threads = 1;
-  bool ok = vorpeth::CountCategories(threads);
+  bool ok = vorpeth::CountCategories(1);
   if (compare) ok = vorpeth::CompareBothWays(threads) && ok;
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -102,7 +102,8 @@ void BestFiveOfSeven(benchmark::State& state) {
 BENCHMARK(BestFiveOfSeven<&Hand::BestFive>)->Name("BM_BestFive")->UseManualTime();
 BENCHMARK(BestFiveOfSeven<&Hand::BestFiveReference>)->Name("BM_BestFiveReference")->UseManualTime();
 
-// The whole seven-card round on one hand: two AddCard, WindowHand, BestFive.
+// The whole seven-card round on one hand: NewHand, two AddCard, WindowHand, BestFive and
+// ShowScore.
 void BM_BestFiveRound(benchmark::State& state) {
   const auto hands = RandomHands(kHands, 7);
   SilentAlert alert;
@@ -111,6 +112,7 @@ void BM_BestFiveRound(benchmark::State& state) {
   for (auto _ : state) {
     Load(hand, hands[i++ & (kHands - 1)]);
     benchmark::DoNotOptimize(hand.BestFive());
+    benchmark::DoNotOptimize(hand.ShowScore());
   }
   SetRates(state);
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+// The tables of the fast BestFive: what each card adds to the sum of seven, and by that sum the
+// best five's score and left-out ranks.
+
+#include <array>
+#include <cstdint>
+
+#include "shoe/card_code.h"
+
+namespace vorpeth::internal {
+
+// What each card code adds to the sum of seven cards: bits 0-11 hold 5^r for ranks r 0 to 4,
+// bits 12-21 5^(r - 5) for ranks 5 to 8, bits 22-31 5^(r - 9) for ranks 9 to 12, so that each
+// rank's count is a base-5 digit; bits 32-35 count the cards of ranks 0 to 4, and from bit 36 on
+// each suit s has a three-bit counter at 36 + 3s. Bits 60-63 hold the card's own rank, whose sum
+// is never read. Codes 52 to 63 add nothing; the fast path takes no such code.
+constexpr std::array<std::uint64_t, 64> kCardTerms = [] {
+  std::array<std::uint64_t, 64> terms{};
+  for (int code = 0; code < kCardsPerDeck; ++code) {
+    const int rank = code % kRanks;
+    const int digit = rank < 5 ? rank : rank < 9 ? rank - 5 : rank - 9;
+    std::uint64_t power = 1;
+    for (int i = 0; i < digit; ++i) power *= 5;
+    const int field = rank < 5 ? 0 : rank < 9 ? 12 : 22;
+    terms[static_cast<std::size_t>(code)] =
+        (power << field) | (std::uint64_t{rank < 5} << 32) |
+        (std::uint64_t{1} << (36 + 3 * (code / kRanks))) | (std::uint64_t(rank) << 60);
+  }
+  return terms;
+}();
+
+struct Tables {
+  // The number of the seven ranks' multiset, from the sum of their kCardTerms, as three parts:
+  // ranks 0 to 4 fill the lowest sorted slots, ranks 5 to 8 follow them, ranks 9 to 12 end at
+  // the seventh slot.
+  std::array<std::uint16_t, 3125> low{};
+  std::array<std::uint16_t, 8 * 625> middle{};  // by the cards of ranks 0 to 4, then the digits
+  std::array<std::uint16_t, 625> high{};
+  // By multiset number: the score's number in bits 0-15, the two ranks the best five leaves out
+  // in bits 16-19 and 20-23, and in bits 24-25 how many kicker entries the search writes.
+  std::array<std::uint32_t, 50388> byRanks{};  // C(19, 7)
+  // By the set of ranks held in the flush suit: the score's number in bits 0-15 and the set of
+  // the best five's ranks from bit 16 on.
+  std::array<std::uint32_t, 1 << 13> byFlushRanks{};
+  std::array<double, 7462> scores{};  // one per class of equal hands
+
+  // Ranks every hand of five once with the straightforward ranking: takes a few milliseconds.
+  Tables();
+};
+
+static_assert(sizeof(Tables) < 400 * 1024, "the tables must stay in a core's L2");
+
+// Built at first use.
+inline const Tables& TheTables() {
+  static const Tables tables;
+  return tables;
+}
+
+}  // namespace vorpeth::internal
