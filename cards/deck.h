@@ -17,7 +17,8 @@ namespace vorpeth {
 // slots without moving TopIndex.
 class Deck {
  public:
-  // A full deck in code order (slot k holds code k), TopIndex 51, not shuffled.
+  // A full deck in code order (slot k holds code k), TopIndex 51, not shuffled. No random source
+  // throws std::invalid_argument.
   explicit Deck(std::shared_ptr<RandomSource> random = MakeClockRandom());
 
   // Refills the slots in code order and sets TopIndex to 51; no shuffle.

@@ -21,7 +21,8 @@ class BJDeck {
   static constexpr std::int16_t kMaxDecks = 19;
   static constexpr std::int16_t kDefaultDecks = 8;
 
-  // A full shoe of 8 decks, each deck in code order, unshuffled.
+  // A full shoe of 8 decks, each deck in code order, unshuffled. No random source throws
+  // std::invalid_argument.
   explicit BJDeck(std::shared_ptr<RandomSource> random = MakeClockRandom());
 
   std::int16_t TotalDecks() const;

@@ -86,8 +86,9 @@ class frmBJMain {
   void szOptions_Click();
   void szAbout2_Click();
 
-  const CardSlot& Card(int index) const;        // 1 to 16
-  const CountLabel& lblCount(int index) const;  // 0 to 11
+  // Card 1 to 16 and lblCount 0 to 11; any other index throws std::out_of_range.
+  const CardSlot& Card(int index) const;
+  const CountLabel& lblCount(int index) const;
   const std::string& txtCardsLeft() const;
   const std::string& txtCardsLeftbyDecks() const;
 
