@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -143,9 +145,13 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::string SourcePath(int code) {
-  const std::string name = CardPicturePath(code).toStdString().substr(2);  // drop ":/"
-  return std::string(VORPETH_RESOURCES_DIR) + "/" + name;
+// The committed file behind a resource path.
+std::string SourceFile(const QString& resource) {
+  return std::string(VORPETH_RESOURCES_DIR) + "/" + resource.toStdString().substr(2);  // ":/"
+}
+
+std::string SourcePath(int code, int scale = 1) {
+  return SourceFile(CardPicturePath(code, scale));
 }
 
 // Checks a GIF's form: GIF89a, one interlaced frame that fills the screen, a global colour table
@@ -173,22 +179,28 @@ void ExpectPictureForm(const std::vector<std::uint8_t>& bytes, int width, int he
   EXPECT_LT(image.transparentIndex, tableSize);
 }
 
-TEST(CardPictureFiles, EachIsAOneFrameInterlacedGif89aWithATransparentEntry) {
-  for (int code = 0; code <= kBack; ++code) {
-    SCOPED_TRACE("picture " + std::to_string(code));
-    std::vector<std::uint8_t> bytes;
-    ASSERT_NO_THROW(bytes = ReadFile(SourcePath(code)));
-    ExpectPictureForm(bytes, kWidth, kHeight, code == kBack ? 128 : 8);
+TEST(CardPictureFiles, EachIsAOneFrameInterlacedGif89aWithATransparentEntryAtEveryScale) {
+  for (const int scale : kPictureScales) {
+    for (int code = 0; code <= kBack; ++code) {
+      SCOPED_TRACE("picture " + std::to_string(code) + " at " + std::to_string(scale) + "x");
+      std::vector<std::uint8_t> bytes;
+      ASSERT_NO_THROW(bytes = ReadFile(SourcePath(code, scale)));
+      ExpectPictureForm(bytes, kWidth * scale, kHeight * scale, code == kBack ? 128 : 8);
+    }
   }
 }
 
 TEST(CardPictureFiles, TheEmbeddedCopiesAreTheCommittedFiles) {
-  for (int code = 0; code <= kBack; ++code) {
-    SCOPED_TRACE("picture " + std::to_string(code));
-    QFile embedded(CardPicturePath(code));
+  std::vector<QString> resources = {AboutIconPath(1), AboutIconPath(2), AboutIconPath(3)};
+  for (const int scale : kPictureScales) {
+    for (int code = 0; code <= kBack; ++code) resources.push_back(CardPicturePath(code, scale));
+  }
+  for (const QString& resource : resources) {
+    SCOPED_TRACE(resource.toStdString());
+    QFile embedded(resource);
     ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
     const QByteArray data = embedded.readAll();
-    const std::vector<std::uint8_t> file = ReadFile(SourcePath(code));
+    const std::vector<std::uint8_t> file = ReadFile(SourceFile(resource));
     EXPECT_EQ(std::vector<std::uint8_t>(data.begin(), data.end()), file);
   }
 }
@@ -198,6 +210,13 @@ TEST(CardPicturePath, NamesTheEmbeddedFileOfEachCodeAndRejectsOthers) {
   EXPECT_EQ(CardPicturePath(9), QStringLiteral(":/cards/09.gif"));
   EXPECT_EQ(CardPicturePath(51), QStringLiteral(":/cards/51.gif"));
   EXPECT_EQ(CardPicturePath(52), QStringLiteral(":/cards/52.gif"));
+  EXPECT_EQ(CardPicturePath(8, 1), QStringLiteral(":/cards/08.gif"));
+  EXPECT_EQ(CardPicturePath(8, 2), QStringLiteral(":/cards/08@2x.gif"));
+  EXPECT_EQ(CardPicturePath(52, 3), QStringLiteral(":/cards/52@3x.gif"));
+  EXPECT_EQ(AboutIconPath(2), QStringLiteral(":/about_icon@2x.gif"));
+  EXPECT_THROW(CardPicturePath(8, 0), std::out_of_range);
+  EXPECT_THROW(CardPicturePath(8, 4), std::out_of_range);
+  EXPECT_THROW(AboutIconPath(4), std::out_of_range);
   for (int code : {-1, 53, 54}) {
     try {
       CardPicturePath(code);
@@ -235,11 +254,19 @@ TEST(CardPictureResources, EachLoadsAtSlotSizeWithTransparentCornersAndAnOpaqueB
   }
 }
 
-TEST(IconResources, TheAboutIconAndTheProgramIconLoad) {
-  const std::string aboutFile = std::string(VORPETH_RESOURCES_DIR) + "/about_icon.gif";
-  std::vector<std::uint8_t> bytes;
-  ASSERT_NO_THROW(bytes = ReadFile(aboutFile));
-  ExpectPictureForm(bytes, 32, 32, 8);
+TEST(IconResources, TheAboutIconsTheProgramIconAndTheDesktopIconsLoad) {
+  for (const int scale : kPictureScales) {
+    SCOPED_TRACE("about icon at " + std::to_string(scale) + "x");
+    std::vector<std::uint8_t> bytes;
+    ASSERT_NO_THROW(bytes = ReadFile(SourceFile(AboutIconPath(scale))));
+    ExpectPictureForm(bytes, 32 * scale, 32 * scale, 8);
+  }
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const QImage icon(QString::fromStdString(std::string(VORPETH_RESOURCES_DIR) +
+                                             "/icons/vorpeth-" + std::to_string(size) + ".png"));
+    EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+    EXPECT_TRUE(icon.hasAlphaChannel()) << size;
+  }
 
   const QImage about(QString::fromLatin1(kAboutIconPath));
   ASSERT_FALSE(about.isNull());
@@ -249,6 +276,58 @@ TEST(IconResources, TheAboutIconAndTheProgramIconLoad) {
   EXPECT_EQ(app.size(), QSize(128, 128));
   EXPECT_EQ(qAlpha(app.pixel(0, 0)), 0);
   EXPECT_EQ(qAlpha(app.pixel(64, 64)), 255);
+}
+
+// The larger pictures are the designed ones drawn sharper: shrunk back to the designed size, each
+// agrees with its designed picture on nearly every pixel, and far less with any other picture.
+// Each designed pixel is compared with the colour most of its s x s block has.
+double Agreement(const QImage& designed, const QImage& large, int scale) {
+  int same = 0;
+  for (int y = 0; y < designed.height(); ++y) {
+    for (int x = 0; x < designed.width(); ++x) {
+      std::vector<QRgb> block;
+      for (int dy = 0; dy < scale; ++dy) {
+        for (int dx = 0; dx < scale; ++dx) {
+          const QRgb c = large.pixel(x * scale + dx, y * scale + dy);
+          block.push_back(qAlpha(c) == 0 ? 0 : c);
+        }
+      }
+      QRgb most = block.front();
+      std::size_t mostCount = 0;
+      for (QRgb c : block) {
+        const auto n = static_cast<std::size_t>(std::count(block.begin(), block.end(), c));
+        if (n > mostCount) {
+          most = c;
+          mostCount = n;
+        }
+      }
+      const QRgb want = qAlpha(designed.pixel(x, y)) == 0 ? 0 : designed.pixel(x, y);
+      // Near enough: the back's shades lie close together on its ramp of blues.
+      const int distance = std::abs(qRed(most) - qRed(want)) +
+                           std::abs(qGreen(most) - qGreen(want)) +
+                           std::abs(qBlue(most) - qBlue(want)) + std::abs(qAlpha(most) - qAlpha(want));
+      same += distance <= 60 ? 1 : 0;
+    }
+  }
+  return double(same) / (designed.width() * designed.height());
+}
+
+TEST(CardPictureScales, EachLargerPictureIsItsCardDrawnSharper) {
+  for (const int scale : {2, 3}) {
+    for (int code = 0; code <= kBack; ++code) {
+      SCOPED_TRACE("picture " + std::to_string(code) + " at " + std::to_string(scale) + "x");
+      const QImage large =
+          QImage(CardPicturePath(code, scale)).convertToFormat(QImage::Format_ARGB32);
+      ASSERT_EQ(large.size(), QSize(kWidth * scale, kHeight * scale));
+      const QImage designed = Picture(code);
+      // The back's lattice of thin lines moves by a pixel here and there when drawn finer.
+      EXPECT_GT(Agreement(designed, large, scale), code == kBack ? 0.65 : 0.95);
+      const int neighbour = code == kBack ? 0 : (code + 1) % kBack;  // another card
+      EXPECT_LT(Agreement(Picture(neighbour), large, scale), Agreement(designed, large, scale));
+      // Sharper, not stretched: some s x s block holds more than one colour.
+      EXPECT_NE(large.scaled(kWidth, kHeight).scaled(large.size()), large);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,36 +44,43 @@ bool IsRed(int suit) { return suit == kDiamonds || suit == kHearts; }
 // Canvas: palette indexes, painted with vector paths. A path covers a pixel when at least
 // `threshold` of the pixel's area lies inside it, measured on an 8 x 8 grid per pixel; that keeps
 // small shapes crisp in a few colours without the ragged edges of pixel-centre sampling.
+//
+// Every place and size is given on the designed grid (a card is 73 x 97); a canvas of scale s
+// holds s x s pixels for each cell of that grid, so the same drawing comes out s times as sharp.
+// A single cell set by hand becomes an s x s block, an outline is s pixels wide, and at scale 1
+// every pixel is the designed one.
 
 class Canvas {
  public:
-  Canvas(int width, int height, std::uint8_t fill)
+  Canvas(int width, int height, std::uint8_t fill, int scale = 1)
       : width_(width),
         height_(height),
-        pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+        scale_(scale),
+        pixelWidth_(width * scale),
+        pixelHeight_(height * scale),
+        pixels_(static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_),
+                fill) {}
 
+  // The size on the designed grid, and the pixels per cell.
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int Scale() const { return scale_; }
 
-  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-  std::uint8_t Get(int x, int y) const { return pixels_[Offset(x, y)]; }
-  void Set(int x, int y, std::uint8_t colour) {
-    if (Inside(x, y) && colour != kNone) {
-      pixels_[Offset(x, y)] = colour;
-    }
-  }
+  // Sets one cell of the designed grid.
+  void Set(int x, int y, std::uint8_t colour) { FillRect(x, y, 1, 1, colour); }
   void FillRect(int left, int top, int w, int h, std::uint8_t colour) {
-    for (int y = top; y < top + h; ++y) {
-      for (int x = left; x < left + w; ++x) {
-        Set(x, y, colour);
+    for (int y = top * scale_; y < (top + h) * scale_; ++y) {
+      for (int x = left * scale_; x < (left + w) * scale_; ++x) {
+        SetPixel(x, y, colour);
       }
     }
   }
 
-  // The pixels `path` covers, as a mask of the canvas's size.
-  std::vector<bool> Cover(const QPainterPath& path, double threshold) const {
+  // The pixels `path` covers, as a mask of the canvas's pixels.
+  std::vector<bool> Cover(const QPainterPath& designed, double threshold) const {
+    const QPainterPath path = QTransform::fromScale(scale_, scale_).map(designed);
     std::vector<bool> mask(pixels_.size(), false);
-    const QRectF box = path.boundingRect().intersected(QRectF(0, 0, width_, height_));
+    const QRectF box = path.boundingRect().intersected(QRectF(0, 0, pixelWidth_, pixelHeight_));
     if (box.isEmpty()) {
       return mask;
     }
@@ -119,17 +126,20 @@ class Canvas {
     }
   }
 
-  // Fills `path` and rings it with a one-pixel `outline` on the inside of its edge.
+  // Fills `path` and rings it with an `outline` one cell wide on the inside of its edge.
   void FillOutlined(const QPainterPath& path, std::uint8_t colour, std::uint8_t outline,
                     double threshold = 0.5) {
     const std::vector<bool> mask = Cover(path, threshold);
-    auto in = [&](int x, int y) { return Inside(x, y) && mask[Offset(x, y)]; };
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
+    auto in = [&](int x, int y) { return InsidePixels(x, y) && mask[Offset(x, y)]; };
+    for (int y = 0; y < pixelHeight_; ++y) {
+      for (int x = 0; x < pixelWidth_; ++x) {
         if (!in(x, y)) {
           continue;
         }
-        const bool edge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
+        bool edge = false;
+        for (int d = 1; d <= scale_ && !edge; ++d) {
+          edge = !in(x - d, y) || !in(x + d, y) || !in(x, y - d) || !in(x, y + d);
+        }
         pixels_[Offset(x, y)] = edge ? outline : colour;
       }
     }
@@ -143,61 +153,88 @@ class Canvas {
     Fill(stroker.createStroke(path), colour, threshold);
   }
 
-  // Copies `sprite` with its top left corner at (left, top), turned half a circle if asked;
-  // kNone pixels of the sprite leave the canvas as it was.
+  // Copies `sprite` (of the same scale) with its top left corner at the cell (left, top), turned
+  // half a circle if asked; kNone pixels of the sprite leave the canvas as it was.
   void Draw(const Canvas& sprite, int left, int top, bool turned = false) {
-    for (int y = 0; y < sprite.height_; ++y) {
-      for (int x = 0; x < sprite.width_; ++x) {
+    const int w = sprite.pixelWidth_;
+    const int h = sprite.pixelHeight_;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
         const std::uint8_t c =
-            turned ? sprite.Get(sprite.width_ - 1 - x, sprite.height_ - 1 - y) : sprite.Get(x, y);
-        Set(left + x, top + y, c);
+            turned ? sprite.GetPixel(w - 1 - x, h - 1 - y) : sprite.GetPixel(x, y);
+        SetPixel(left * scale_ + x, top * scale_ + y, c);
       }
     }
   }
 
-  // Draws `sprite` centred on the pixel (cx, cy); sprites have odd sizes so this is exact.
+  // Draws `sprite` centred on the cell (cx, cy); sprites have odd sizes so this is exact.
   void DrawCentred(const Canvas& sprite, int cx, int cy, bool turned = false) {
     Draw(sprite, cx - sprite.width_ / 2, cy - sprite.height_ / 2, turned);
+  }
+
+  // Copies the cells of `from` (of the same size and scale) that lie in the rectangle of cells
+  // (left, top, w, h).
+  void CopyCells(const Canvas& from, int left, int top, int w, int h) {
+    for (int y = top * scale_; y < (top + h) * scale_; ++y) {
+      for (int x = left * scale_; x < (left + w) * scale_; ++x) {
+        SetPixel(x, y, from.GetPixel(x, y));
+      }
+    }
   }
 
   // Makes the right half the mirror image of the left, so a symmetric shape comes out exactly
   // symmetric whatever the rasteriser did with pixels on its axis.
   void MirrorLeftToRight() {
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_ / 2; ++x) {
-        pixels_[Offset(width_ - 1 - x, y)] = pixels_[Offset(x, y)];
+    for (int y = 0; y < pixelHeight_; ++y) {
+      for (int x = 0; x < pixelWidth_ / 2; ++x) {
+        pixels_[Offset(pixelWidth_ - 1 - x, y)] = pixels_[Offset(x, y)];
       }
     }
   }
 
-  // Replaces the lower half (below the middle row) by the upper half turned half a circle.
+  // Replaces the lower half (below the middle row of cells) by the upper half turned half a
+  // circle.
   void TurnUpperHalfDown() {
-    for (int y = height_ / 2 + 1; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        pixels_[Offset(x, y)] = Get(width_ - 1 - x, height_ - 1 - y);
+    for (int y = (height_ / 2 + 1) * scale_; y < pixelHeight_; ++y) {
+      for (int x = 0; x < pixelWidth_; ++x) {
+        pixels_[Offset(x, y)] = GetPixel(pixelWidth_ - 1 - x, pixelHeight_ - 1 - y);
       }
     }
   }
 
   IndexedImage ToIndexed(std::vector<QRgb> palette, std::uint8_t transparent) const {
-    IndexedImage out(width_, height_, std::move(palette), transparent, transparent);
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        const std::uint8_t c = Get(x, y);
+    IndexedImage out(pixelWidth_, pixelHeight_, std::move(palette), transparent, transparent);
+    for (int y = 0; y < pixelHeight_; ++y) {
+      for (int x = 0; x < pixelWidth_; ++x) {
+        const std::uint8_t c = GetPixel(x, y);
         out.At(x, y) = c == kNone ? transparent : c;
       }
     }
     return out;
   }
 
+  // One pixel of the canvas itself, not a cell.
+  std::uint8_t GetPixel(int x, int y) const { return pixels_[Offset(x, y)]; }
+  void SetPixel(int x, int y, std::uint8_t colour) {
+    if (InsidePixels(x, y) && colour != kNone) {
+      pixels_[Offset(x, y)] = colour;
+    }
+  }
+
  private:
+  bool InsidePixels(int x, int y) const {
+    return x >= 0 && y >= 0 && x < pixelWidth_ && y < pixelHeight_;
+  }
   std::size_t Offset(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelWidth_) +
            static_cast<std::size_t>(x);
   }
 
   int width_;
   int height_;
+  int scale_;
+  int pixelWidth_;
+  int pixelHeight_;
   std::vector<std::uint8_t> pixels_;
 };
 
@@ -287,23 +324,23 @@ QPainterPath SuitIn(int suit, double left, double top, double w, double h) {
 }
 
 // A suit sign as a sprite of odd size, symmetric about its middle column.
-Canvas SuitSprite(int suit, int w, int h, std::uint8_t colour) {
-  Canvas sprite(w, h, kNone);
+Canvas SuitSprite(int suit, int w, int h, std::uint8_t colour, int scale) {
+  Canvas sprite(w, h, kNone, scale);
   sprite.Fill(SuitIn(suit, 0, 0, w, h), colour);
   sprite.MirrorLeftToRight();
   return sprite;
 }
 
 // ---------------------------------------------------------------------------------------------
-// The card's outline: rounded corners outside the card stay transparent, a one-pixel dark line
-// runs round the edge.
+// The card's outline: rounded corners outside the card stay transparent, a dark line one cell wide
+// runs round the edge. Pixels are those of a card drawn at `scale`, `width` x `height` pixels.
 
 enum class CardPixel { kOutside, kEdge, kInside };
 
-CardPixel ClassifyCardPixel(int x, int y, int width, int height) {
+CardPixel ClassifyCardPixel(int x, int y, int width, int height, int scale) {
   const double px = x + 0.5;
   const double py = y + 0.5;
-  const double r = kCornerRadius;
+  const double r = kCornerRadius * scale;
   const double cx = px < r ? r : (px > width - r ? width - r : px);
   const double cy = py < r ? r : (py > height - r ? height - r : py);
   const double d = std::hypot(px - cx, py - cy);
@@ -312,26 +349,28 @@ CardPixel ClassifyCardPixel(int x, int y, int width, int height) {
     if (d > r) {
       return CardPixel::kOutside;
     }
-    return d > r - 1.0 ? CardPixel::kEdge : CardPixel::kInside;
+    return d > r - scale ? CardPixel::kEdge : CardPixel::kInside;
   }
-  if (x == 0 || y == 0 || x == width - 1 || y == height - 1) {
+  if (x < scale || y < scale || x >= width - scale || y >= height - scale) {
     return CardPixel::kEdge;
   }
   return CardPixel::kInside;
 }
 
-Canvas BlankCard(std::uint8_t paper, std::uint8_t edge) {
-  Canvas card(kCardWidth, kCardHeight, kClear);
-  for (int y = 0; y < kCardHeight; ++y) {
-    for (int x = 0; x < kCardWidth; ++x) {
-      switch (ClassifyCardPixel(x, y, kCardWidth, kCardHeight)) {
+Canvas BlankCard(std::uint8_t paper, std::uint8_t edge, int scale) {
+  Canvas card(kCardWidth, kCardHeight, kClear, scale);
+  const int width = kCardWidth * scale;
+  const int height = kCardHeight * scale;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      switch (ClassifyCardPixel(x, y, width, height, scale)) {
         case CardPixel::kOutside:
           break;
         case CardPixel::kEdge:
-          card.Set(x, y, edge);
+          card.SetPixel(x, y, edge);
           break;
         case CardPixel::kInside:
-          card.Set(x, y, paper);
+          card.SetPixel(x, y, paper);
           break;
       }
     }
@@ -627,7 +666,7 @@ void DrawJack(Canvas& c, std::uint8_t robe, std::uint8_t lips) {
 
 void DrawCourt(Canvas& card, int suit, int rank, std::uint8_t ink) {
   const std::uint8_t robe = IsRed(suit) ? kRed : kBlue;
-  Canvas half(kCardWidth, kCardHeight, kNone);
+  Canvas half(kCardWidth, kCardHeight, kNone, card.Scale());
   switch (rank) {
     case 9:
       DrawJack(half, robe, ink);
@@ -640,16 +679,13 @@ void DrawCourt(Canvas& card, int suit, int rank, std::uint8_t ink) {
       break;
   }
   // The suit sign in the portrait's corner, away from the figure's weapon or flower.
-  const Canvas pip = SuitSprite(suit, 9, 9, ink);
+  const Canvas pip = SuitSprite(suit, 9, 9, ink, card.Scale());
   card.DrawCentred(pip, kFrameLeft + 6, kFrameTop + 6);
   card.DrawCentred(pip, kFrameRight - 6, kFrameBottom - 6, true);
   // Only the upper half of the figure, inside the frame, is kept; it is turned into the lower.
-  Canvas portrait(kCardWidth, kCardHeight, kNone);
-  for (int y = kFrameTop + 1; y < kCentreY; ++y) {
-    for (int x = kFrameLeft + 1; x < kFrameRight; ++x) {
-      portrait.Set(x, y, half.Get(x, y));
-    }
-  }
+  Canvas portrait(kCardWidth, kCardHeight, kNone, card.Scale());
+  portrait.CopyCells(half, kFrameLeft + 1, kFrameTop + 1, kFrameRight - kFrameLeft - 1,
+                     kCentreY - kFrameTop - 1);
   portrait.TurnUpperHalfDown();
   card.Draw(portrait, 0, 0);
   QPainterPath frame =
@@ -662,7 +698,7 @@ void DrawCourt(Canvas& card, int suit, int rank, std::uint8_t ink) {
 
 }  // namespace
 
-IndexedImage CardArtist::Face(int code) const {
+IndexedImage CardArtist::Face(int code, int scale) const {
   if (code < 0 || code >= kBackCode) {
     throw std::out_of_range("CardArtist::Face: code " + std::to_string(code));
   }
@@ -670,25 +706,25 @@ IndexedImage CardArtist::Face(int code) const {
   const int rank = code % 13;
   const std::uint8_t ink = IsRed(suit) ? kRed : kBlack;
 
-  Canvas card = BlankCard(kWhite, kBlack);
+  Canvas card = BlankCard(kWhite, kBlack, scale);
 
   // Corner index: rank over a small suit sign, drawn once and turned into the opposite corner.
-  Canvas index(15, 29, kNone);
+  Canvas index(15, 29, kNone, scale);
   index.Fill(RankPath(family_, RankText(rank), kIndexColumn + 0.5, kIndexTop, kIndexCap), ink,
              0.45);
-  index.DrawCentred(SuitSprite(suit, kIndexPip, kIndexPip, ink), kIndexColumn,
+  index.DrawCentred(SuitSprite(suit, kIndexPip, kIndexPip, ink, scale), kIndexColumn,
                     kIndexPipTop + kIndexPip / 2);
   card.Draw(index, 0, 0);
   card.Draw(index, kCardWidth - index.Width(), kCardHeight - index.Height(), true);
 
   if (rank <= 8) {
-    const Canvas pip = SuitSprite(suit, kPipWidth, kPipHeight, ink);
+    const Canvas pip = SuitSprite(suit, kPipWidth, kPipHeight, ink, scale);
     for (const Pip& p : PipLayout(rank + 2)) {
       card.DrawCentred(pip, p.x, p.y, p.y > kCentreY);
     }
   } else if (rank == 12) {
     const int w = suit == kDiamonds ? 31 : 35;
-    card.DrawCentred(SuitSprite(suit, w, 37, ink), kCentreX, kCentreY);
+    card.DrawCentred(SuitSprite(suit, w, 37, ink, scale), kCentreX, kCentreY);
   } else {
     DrawCourt(card, suit, rank, ink);
   }
@@ -803,12 +839,14 @@ double BackShade(double x, double y) {
 
 }  // namespace
 
-IndexedImage CardArtist::Back() const {
+IndexedImage CardArtist::Back(int scale) const {
   constexpr int kSamples = 4;
-  IndexedImage back(kCardWidth, kCardHeight, BackPalette(), 0, 0);
-  for (int y = 0; y < kCardHeight; ++y) {
-    for (int x = 0; x < kCardWidth; ++x) {
-      switch (ClassifyCardPixel(x, y, kCardWidth, kCardHeight)) {
+  const int width = kCardWidth * scale;
+  const int height = kCardHeight * scale;
+  IndexedImage back(width, height, BackPalette(), 0, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      switch (ClassifyCardPixel(x, y, width, height, scale)) {
         case CardPixel::kOutside:
           break;
         case CardPixel::kEdge:
@@ -818,7 +856,9 @@ IndexedImage CardArtist::Back() const {
           double sum = 0;
           for (int sy = 0; sy < kSamples; ++sy) {
             for (int sx = 0; sx < kSamples; ++sx) {
-              sum += BackShade(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples);
+              // The pattern is worked out on the designed grid, sampled 4 x 4 per pixel.
+              sum += BackShade((x + (sx + 0.5) / kSamples) / scale,
+                               (y + (sy + 0.5) / kSamples) / scale);
             }
           }
           back.At(x, y) = RampIndex(sum / (kSamples * kSamples));
@@ -845,14 +885,15 @@ struct IconLayout {
 
 }  // namespace
 
-IndexedImage CardArtist::AboutIcon() const {
+IndexedImage CardArtist::AboutIcon(int scale) const {
   const IconLayout layout;
-  Canvas icon(kAboutIconSize, kAboutIconSize, kClear);
+  Canvas icon(kAboutIconSize, kAboutIconSize, kClear, scale);
   QPainterPath behind;
   behind.addRoundedRect(layout.behind, layout.corner, layout.corner);
   icon.FillOutlined(behind, kWhite, kBlack);
   auto sign = [&](int suit, const QRectF& r, std::uint8_t colour) {
-    icon.Draw(SuitSprite(suit, static_cast<int>(r.width()), static_cast<int>(r.height()), colour),
+    icon.Draw(SuitSprite(suit, static_cast<int>(r.width()), static_cast<int>(r.height()), colour,
+                         scale),
               static_cast<int>(r.x()), static_cast<int>(r.y()));
   };
   sign(kHearts, layout.heart, kRed);

@@ -37,10 +37,12 @@ class CardArtist {
   // Needs a QGuiApplication.
   explicit CardArtist(const QString& fontFile);
 
-  IndexedImage Face(int code) const;   // 0 to 51, 8 colours
-  IndexedImage Back() const;           // 128 colours
-  IndexedImage AboutIcon() const;      // 32 x 32, the face palette
-  QImage DesktopIcon(int size) const;  // full colour with alpha
+  // Each picture is drawn at `scale` times its designed size (73 x 97 for a card, 32 x 32 for the
+  // About icon); at scale 1 it is the designed picture, pixel for pixel.
+  IndexedImage Face(int code, int scale = 1) const;  // 0 to 51, 8 colours
+  IndexedImage Back(int scale = 1) const;            // 128 colours
+  IndexedImage AboutIcon(int scale = 1) const;       // the face palette
+  QImage DesktopIcon(int size) const;                // size x size, full colour with alpha
 
  private:
   QString family_;

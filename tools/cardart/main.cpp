@@ -1,6 +1,9 @@
 // Draws the card pictures and the program's icons into a folder:
 //   cardart <outdir>
-// writes <outdir>/cards/00.gif .. 52.gif, <outdir>/about_icon.gif and <outdir>/vorpeth.png.
+// writes <outdir>/cards/00.gif .. 52.gif and <outdir>/about_icon.gif at their designed sizes,
+// the same pictures drawn two and three times as large beside them (cards/00@2x.gif,
+// cards/00@3x.gif, about_icon@2x.gif, ...) for high-DPI screens, <outdir>/vorpeth.png (128 x 128)
+// and the desktop icon at the usual sizes as <outdir>/icons/vorpeth-<size>.png.
 // Run by hand with the repository's resources/ folder as <outdir>; the output is committed.
 
 #include <QByteArray>
@@ -19,6 +22,21 @@ namespace {
 
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
 constexpr int kDesktopIconSize = 128;
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+// The designed pictures, then the larger ones for screens of two and three device pixels a pixel.
+constexpr int kScales[] = {1, 2, 3};
+
+// "name.gif" at scale 1, "name@2x.gif" at scale 2.
+QString Scaled(const QString& stem, int scale) {
+  return scale == 1 ? stem + QStringLiteral(".gif")
+                    : QStringLiteral("%1@%2x.gif").arg(stem).arg(scale);
+}
+
+void SavePng(const QImage& image, const QString& path) {
+  if (!image.save(path, "PNG")) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+}
 
 // Reads `path` back with Qt's own GIF reader and compares every pixel with what was drawn, so a
 // writer fault shows up here rather than in the program.
@@ -64,20 +82,27 @@ int main(int argc, char** argv) {
   }
   try {
     const QDir out(args.at(1));
-    if (!out.mkpath(QStringLiteral("cards"))) {
-      throw std::runtime_error("cannot create " +
-                               out.filePath(QStringLiteral("cards")).toStdString());
+    for (const char* folder : {"cards", "icons"}) {
+      if (!out.mkpath(QString::fromLatin1(folder))) {
+        throw std::runtime_error("cannot create " +
+                                 out.filePath(QString::fromLatin1(folder)).toStdString());
+      }
     }
     const vorpeth::cardart::CardArtist artist(QString::fromLatin1(kFontFile));
-    for (int code = 0; code <= vorpeth::cardart::kBackCode; ++code) {
-      const QString name = QStringLiteral("cards/%1.gif").arg(code, 2, 10, QLatin1Char('0'));
-      WriteChecked(code == vorpeth::cardart::kBackCode ? artist.Back() : artist.Face(code),
-                   out.filePath(name));
+    for (const int scale : kScales) {
+      for (int code = 0; code <= vorpeth::cardart::kBackCode; ++code) {
+        const QString stem = QStringLiteral("cards/%1").arg(code, 2, 10, QLatin1Char('0'));
+        WriteChecked(code == vorpeth::cardart::kBackCode ? artist.Back(scale)
+                                                         : artist.Face(code, scale),
+                     out.filePath(Scaled(stem, scale)));
+      }
+      WriteChecked(artist.AboutIcon(scale),
+                   out.filePath(Scaled(QStringLiteral("about_icon"), scale)));
     }
-    WriteChecked(artist.AboutIcon(), out.filePath(QStringLiteral("about_icon.gif")));
-    const QString png = out.filePath(QStringLiteral("vorpeth.png"));
-    if (!artist.DesktopIcon(kDesktopIconSize).save(png, "PNG")) {
-      throw std::runtime_error("cannot write " + png.toStdString());
+    SavePng(artist.DesktopIcon(kDesktopIconSize), out.filePath(QStringLiteral("vorpeth.png")));
+    for (const int size : kIconSizes) {
+      SavePng(artist.DesktopIcon(size),
+              out.filePath(QStringLiteral("icons/vorpeth-%1.png").arg(size)));
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cardart: %s\n", e.what());
