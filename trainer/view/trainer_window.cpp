@@ -10,17 +10,23 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "shoe/card_code.h"
 #include "trainer/frm_bj_main.h"
+#include "qtsupport/accessibility.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/pixels.h"
 #include "qtsupport/to_qstring.h"
 #include "trainer/trainer_layout.h"
 #include "trainer/view/frm_card_source.h"
+#include "trainer/view/table_words.h"
 
 namespace vorpeth::view {
 namespace {
@@ -43,9 +49,10 @@ QFont FittedFont(QFont font, const QString& text, int width) {
   return font;
 }
 
+// A label of the layout; one with a `role` shows a value and is named by its role.
 QLabel* MakeLabel(QWidget* parent, const TwipsRect& place, const QFont& font,
-                  Qt::Alignment alignment, bool opaque) {
-  auto* label = new QLabel(parent);
+                  Qt::Alignment alignment, bool opaque, const std::string& role = {}) {
+  QLabel* label = role.empty() ? new QLabel(parent) : new ValueLabel(ToQString(role), parent);
   label->setGeometry(PixelRect(place));
   label->setFont(font);
   label->setAlignment(alignment | Qt::AlignVCenter);
@@ -77,12 +84,14 @@ QPushButton* MakeButton(QWidget* parent, const TwipsRect& place, const char* tex
   auto* button = new QPushButton(QString::fromLatin1(text), parent);
   button->setGeometry(PixelRect(place));
   button->setAutoDefault(false);
+  PressOnEnter(button);
   return button;
 }
 
 }  // namespace
 
 TrainerWindow::TrainerWindow(frmBJMain& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+  InstallAccessibleFactory();
   setWindowTitle(QStringLiteral("Vorpeth Trainer - Orlanek"));
   client_ = new QWidget(this);
   client_->setMinimumSize(PixelsFromTwips(layout::kClientWidth), PixelsFromTwips(layout::kClientHeight));
@@ -124,12 +133,15 @@ void TrainerWindow::CreateTable() {
     slot->setGeometry(PixelRect(layout::kCard[i]));
     slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     slot->setAttribute(Qt::WA_TranslucentBackground);
+    slot->setAccessibleName(ToQString(CardSlotName(std::nullopt)));
+    slot->setAccessibleDescription(ToQString(CardSlotPlace(static_cast<int>(i) + 1)));
     card_[i] = slot;
   }
 
   for (int hand = 0; hand < frmBJMain::kHands; ++hand) {
     QLabel* label =
-        MakeLabel(frame1_, layout::kLblCount[hand], Font("Arial", 15.75), Qt::AlignHCenter, false);
+        MakeLabel(frame1_, layout::kLblCount[hand], Font("Arial", 15.75), Qt::AlignHCenter, false,
+                  CountLabelRole(hand));
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
     lblCount_[static_cast<std::size_t>(hand)] = label;
@@ -139,7 +151,7 @@ void TrainerWindow::CreateTable() {
         std::pair{frmBJMain::kTableTotalLabel, Qt::AlignHCenter}}) {
     lblCount_[static_cast<std::size_t>(index)] =
         MakeLabel(frame1_, layout::kLblCount[static_cast<std::size_t>(index)],
-                  Font("Arial", 14.25), alignment, false);
+                  Font("Arial", 14.25), alignment, false, CountLabelRole(index));
   }
 }
 
@@ -151,6 +163,12 @@ void TrainerWindow::CreateCountArea() {
   label1_ = MakeLabel(client_, layout::kLabel1, titles, Qt::AlignLeft, true);
   label1_->setText(QStringLiteral("Decks Left"));
   txtCardsLeftbyDecks_ = MakeDisplay(client_, layout::kTxtCardsLeftbyDecks);
+  // Each display is named, and labelled, by the title above it.
+  for (auto [title, display] : {std::pair{lblCardsLeft_, txtCardsLeft_},
+                                std::pair{label1_, txtCardsLeftbyDecks_}}) {
+    display->setAccessibleName(title->text());
+    title->setBuddy(display);
+  }
 
   cmdDealBoard_ = MakeButton(client_, layout::kCmdDealBoard, "Deal");
   cmdShuffle_ = MakeButton(client_, layout::kCmdShuffle, "ReShuffle");
@@ -173,13 +191,31 @@ void TrainerWindow::CreateCountArea() {
                          Below{frmBJMain::kBetLabel, 14.25, Qt::AlignHCenter}}) {
     lblCount_[static_cast<std::size_t>(b.index)] =
         MakeLabel(client_, layout::kLblCount[static_cast<std::size_t>(b.index)],
-                  Font("Arial", b.points), b.alignment, true);
+                  Font("Arial", b.points), b.alignment, true, CountLabelRole(b.index));
   }
+  // Each title is linked to the value it names.
+  for (const auto& [title, value] :
+       {std::pair{frmBJMain::kRunningCountTitle, frmBJMain::kRunningCountLabel},
+        std::pair{frmBJMain::kTrueCountTitle, frmBJMain::kTrueCountLabel},
+        std::pair{frmBJMain::kTableTotalTitle, frmBJMain::kTableTotalLabel},
+        std::pair{frmBJMain::kBetTitle, frmBJMain::kBetLabel}}) {
+    lblCount_[static_cast<std::size_t>(title)]->setBuddy(
+        lblCount_[static_cast<std::size_t>(value)]);
+  }
+  announcer_ = new Announcer(client_);
 
-  connect(cmdDealBoard_, &QPushButton::clicked, this, [this] { form_.cmdDealBoard_Click(); });
-  connect(cmdShuffle_, &QPushButton::clicked, this, [this] { form_.cmdShuffle_Click(); });
-  connect(cmdShowCounts_, &QPushButton::clicked, this, [this] { form_.cmdShowCounts_Click(); });
+  connect(cmdDealBoard_, &QPushButton::clicked, this,
+          [this] { Press(&frmBJMain::cmdDealBoard_Click, DealSummary); });
+  connect(cmdShuffle_, &QPushButton::clicked, this,
+          [this] { Press(&frmBJMain::cmdShuffle_Click, ShoeSummary); });
+  connect(cmdShowCounts_, &QPushButton::clicked, this,
+          [this] { Press(&frmBJMain::cmdShowCounts_Click, CountsSummary); });
   connect(cmdClose_, &QPushButton::clicked, this, [this] { form_.cmdClose_Click(); });
+}
+
+void TrainerWindow::Press(void (frmBJMain::*handler)(), std::string (*summary)(const frmBJMain&)) {
+  (form_.*handler)();
+  announcer_->Announce(ToQString(summary(form_)));
 }
 
 void TrainerWindow::CreateActions() {
@@ -192,6 +228,20 @@ void TrainerWindow::CreateActions() {
   szAbout2_ = new QAction(QStringLiteral("About Vorpeth"), this);
   szAbout2_->setObjectName(QStringLiteral("szAbout2"));
   connect(szAbout2_, &QAction::triggered, this, [this] { form_.szAbout2_Click(); });
+
+  // Keys for the table's buttons from anywhere in the window. They belong to no menu, so
+  // nothing on screen shows them.
+  for (const auto& [key, button, name] :
+       {std::tuple{kDealKey, cmdDealBoard_, "dealKey"},
+        std::tuple{kShowCountsKey, cmdShowCounts_, "showCountsKey"},
+        std::tuple{kReShuffleKey, cmdShuffle_, "reShuffleKey"}}) {
+    auto* action = new QAction(button->text(), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(QKeySequence(key));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, button, &QPushButton::click);
+  }
 }
 
 void TrainerWindow::CreateMenus() {
@@ -223,6 +273,13 @@ QLabel* TrainerWindow::lblCount(int index) const {
 }
 
 void TrainerWindow::ShowModel() {
+  // Pictures drawn for the screen the window is on; a move to a screen of another density
+  // chooses them again.
+  const qreal ratio = devicePixelRatioF();
+  if (ratio != shownRatio_) {
+    shownRatio_ = ratio;
+    shownPicture_.fill(kNoPictureShown);
+  }
   for (int i = 1; i <= frmBJMain::kSlots; ++i) {
     const auto& picture = form_.Card(i).Picture;
     const int code = picture ? *picture : kBlankPicture;
@@ -231,8 +288,9 @@ void TrainerWindow::ShowModel() {
       continue;
     }
     shown = code;
-    const QPixmap* pixmap = frmCardSource::Instance().Picture(code);
+    const QPixmap* pixmap = frmCardSource::Instance().Picture(code, ratio);
     QLabel* slot = card_[static_cast<std::size_t>(i - 1)];
+    slot->setAccessibleName(ToQString(CardSlotName(picture)));
     if (pixmap) {
       slot->setPixmap(*pixmap);
     } else {
@@ -246,6 +304,9 @@ void TrainerWindow::ShowModel() {
     if (label->text() != caption) {
       label->setText(caption);
     }
+    if (model.Visible && label->isHidden()) {
+      RenewAccessible(label);
+    }
     label->setVisible(model.Visible);
   }
   const QString left = ToQString(form_.txtCardsLeft());
@@ -256,6 +317,15 @@ void TrainerWindow::ShowModel() {
   if (txtCardsLeftbyDecks_->text() != decks) {
     txtCardsLeftbyDecks_->setText(decks);
   }
+}
+
+void TrainerWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!followsScreen_ && windowHandle() != nullptr) {
+    followsScreen_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ShowModel(); });
+  }
+  ShowModel();
 }
 
 void TrainerWindow::closeEvent(QCloseEvent* event) {

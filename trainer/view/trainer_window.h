@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 #include <array>
+#include <string>
 
 class QAction;
 class QLabel;
+class QShowEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -16,9 +18,19 @@ class frmBJMain;
 
 namespace vorpeth::view {
 
+class Announcer;
+
 // The trainer window on screen. It builds the widgets from the layout table, copies the
 // display model of frmBJMain into them whenever the model changes, and forwards clicks, menu
 // items and closing to the model's handlers. It decides nothing itself.
+//
+// A screen reader finds every element under an accessible name: each card slot names its card
+// and its place, each count its role, the two displays the titles beside them, which are linked
+// to what they title. After Deal, Show Counts and ReShuffle it hears a summary of what changed,
+// spoken by a notification that has no look of its own.
+//
+// Keys: Return and keypad Enter press the focused button, as Space does; F5 presses Deal, F6
+// Show Counts and F7 ReShuffle from anywhere in the window. They draw nothing on screen.
 class TrainerWindow : public QMainWindow {
   Q_OBJECT
 
@@ -45,9 +57,17 @@ class TrainerWindow : public QMainWindow {
   QAction* szAbout2() const { return szAbout2_; }
   // The Tools menu, where the program may add tools of its own below the designed items.
   QMenu* szTools() const { return szTools_; }
+  // What a screen reader was last told, as the notification that told it.
+  Announcer* announcer() const { return announcer_; }
+
+  // The window-wide keys of the three table buttons.
+  static constexpr Qt::Key kDealKey = Qt::Key_F5;
+  static constexpr Qt::Key kShowCountsKey = Qt::Key_F6;
+  static constexpr Qt::Key kReShuffleKey = Qt::Key_F7;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateTable();
@@ -55,8 +75,12 @@ class TrainerWindow : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   void ShowModel();
+  // Runs the model's handler and tells a screen reader what it changed.
+  void Press(void (frmBJMain::*handler)(), std::string (*summary)(const frmBJMain&));
 
   frmBJMain& form_;
+  bool followsScreen_ = false;
+  qreal shownRatio_ = 1.0;  // the device pixel ratio the card pictures were chosen for
 
   QWidget* client_ = nullptr;
   QWidget* frame1_ = nullptr;
@@ -76,6 +100,7 @@ class TrainerWindow : public QMainWindow {
   QAction* szOptions_ = nullptr;
   QAction* szAbout2_ = nullptr;
   QMenu* szTools_ = nullptr;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace vorpeth::view

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+
+namespace vorpeth::view {
+
+// Screen readers read the windows through Qt's accessibility interfaces. These pieces fill the
+// gaps that plain widgets leave.
+
+// Makes Qt build the accessible objects of the classes below. Call once a QApplication exists
+// (Qt's own widget factory is installed with it and would answer first); calling again does
+// nothing.
+void InstallAccessibleFactory();
+
+// A widget with no look of its own, never focused and never under the mouse, that a screen
+// reader speaks each time Announce is called: a notification whose name is the text. Hidden
+// until the first announcement.
+class Announcer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(QWidget* parent);
+  void Announce(const QString& text);
+  const QString& Text() const { return text_; }
+
+ private:
+  QString text_;
+};
+
+// A label that shows a value, such as a count: its accessible name is what the value is (its
+// role, "Running Count"), its accessible value and text the caption it shows ("3").
+class ValueLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  ValueLabel(const QString& role, QWidget* parent);
+  const QString& Role() const { return role_; }
+
+ private:
+  QString role_;
+};
+
+// Gives `widget` a new accessible object in place of the one Qt keeps. A screen reader that
+// keeps a cache learns of a widget that is shown again only that it is "showing", never that it
+// is "visible" once more (Qt sends only the first change); a new object has no stale state. Call
+// just before the widget is shown.
+void RenewAccessible(QWidget* widget);
+
+// Return and keypad Enter press `button` while it has the focus, as Space does; buttons on
+// Windows work so. Other keys, and Enter with Ctrl, Alt or Shift, pass on.
+void PressOnEnter(QAbstractButton* button);
+
+}  // namespace vorpeth::view

@@ -1,0 +1,64 @@
+#include "trainer/view/table_words.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "trainer/frm_bj_main.h"
+#include "trainer/testing/fake_host.h"
+#include "trainer/testing/stacked_shoe.h"
+
+namespace vorpeth::view {
+namespace {
+
+TEST(TableWordsTest, SlotsNameTheirCardOrTheBackOrNothing) {
+  struct Case {
+    std::optional<CardCode> picture;
+    const char* name;
+  };
+  for (const Case& c : {Case{0, "Two of Clubs"}, Case{34, "Ten of Hearts"}, Case{51, "Ace of Spades"},
+                        Case{52, "card back"}, Case{53, "empty"}, Case{std::nullopt, "empty"}}) {
+    EXPECT_EQ(CardSlotName(c.picture), c.name);
+  }
+  EXPECT_EQ(CardSlotPlace(1), "Hand 1, card 1");
+  EXPECT_EQ(CardSlotPlace(8), "Hand 2, card 4");
+  EXPECT_EQ(CardSlotPlace(13), "Hand 4, card 1");
+  EXPECT_THROW(CardSlotPlace(0), std::out_of_range);
+  EXPECT_THROW(CardSlotPlace(17), std::out_of_range);
+}
+
+TEST(TableWordsTest, CountLabelsNameWhatTheyHoldAndTitlesNothing) {
+  const char* roles[] = {"Hand 1 count", "Hand 2 count", "Hand 3 count", "Hand 4 count",
+                         "Running Count", "True Count", "", "", "", "Table Total", "", "Bet"};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(CountLabelRole(i), roles[i]) << i;
+  EXPECT_THROW(CountLabelRole(12), std::out_of_range);
+}
+
+TEST(TableWordsTest, SummariesSayWhatTheWindowShows) {
+  constexpr CardCode Two = 0, Three = 1, Four = 2, Five = 3, Seven = 5, Eight = 6, Ten = 8,
+                     King = 11, Ace = 12, AceOfSpades = 51;
+  testing::FakeHost host;
+  frmBJMain form(host, testing::StackedShoe({Ten, Eight, Ace, AceOfSpades, King, Seven, Two, Two,
+                                             Three, Four, Five}));
+  form.Form_Load();
+  form.cmdDealBoard_Click();
+  EXPECT_EQ(DealSummary(form),
+            "Hand 1: Ten of Clubs, Eight of Clubs. Hand 2: Ace of Clubs, Ace of Spades. "
+            "Hand 3: King of Clubs, Seven of Clubs, Two of Clubs. "
+            "Hand 4: Two of Clubs, Three of Clubs, Four of Clubs, Five of Clubs. "
+            "Cards Left 405, Decks Left 7.79.");
+  form.cmdShowCounts_Click();
+  EXPECT_EQ(CountsSummary(form),
+            "Hand 1 count -1. Hand 2 count -2. Hand 3 count 0. Hand 4 count 4. Running Count 1. "
+            "True Count 0.13. Table Total 1. Bet 1 Unit.");
+  form.cmdShuffle_Click();
+  EXPECT_EQ(ShoeSummary(form), "Cards Left 416, Decks Left 8.");
+  // Show Counts before any Deal: the running count has no value and says so.
+  frmBJMain fresh(host);
+  fresh.Form_Load();
+  fresh.cmdShowCounts_Click();
+  EXPECT_NE(CountsSummary(fresh).find("Running Count empty."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vorpeth::view
