@@ -13,6 +13,7 @@
 #include "qtsupport/pixels.h"
 #include "qtsupport/to_qstring.h"
 #include "resources/resource_paths.h"
+#include "resources/sharp_picture.h"
 
 namespace vorpeth::view {
 
@@ -44,7 +45,9 @@ QWidget* MakeLine(QWidget* parent, const TwipsLine& line) {
 
 }  // namespace
 
-QPixmap AboutIcon() { return QPixmap(QString::fromLatin1(kAboutIconPath)); }
+QPixmap AboutIcon(qreal devicePixelRatio) {
+  return SharpPicture(AboutIconPath, devicePixelRatio);
+}
 
 AboutDialog::AboutDialog(frmAbout& form)
     : FormDialog(form, &frmAbout::cmdOK_Click), form_(form) {
@@ -53,7 +56,7 @@ AboutDialog::AboutDialog(frmAbout& form)
   picIcon_ = new QLabel(this);
   picIcon_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   picIcon_->setAlignment(Qt::AlignCenter);
-  picIcon_->setPixmap(AboutIcon());
+  picIcon_->setPixmap(AboutIcon(devicePixelRatioF()));
   picIcon_->setGeometry(PixelRect(al::kPicIcon));
 
   lblTitle_ = MakeLabel(this, al::kLblTitle, al::kTitleBeforeLoad, false);

@@ -47,6 +47,8 @@ class AboutDialog : public FormDialog {
 };
 
 // The 32 x 32 picture the box shows beside its title, from the embedded resources.
-QPixmap AboutIcon();
+// Drawn for a screen of `devicePixelRatio` device pixels a pixel, 32 x 32 logical pixels at every
+// ratio (64 x 64 device pixels at 2).
+QPixmap AboutIcon(qreal devicePixelRatio = 1.0);
 
 }  // namespace vorpeth::view

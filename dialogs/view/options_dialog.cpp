@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "dialogs/frm_options.h"
+#include "qtsupport/accessibility.h"
 #include "qtsupport/pixels.h"
 #include "qtsupport/to_qstring.h"
 
@@ -71,9 +72,13 @@ QLabel* MakeLabel(QWidget* parent, const TwipsRect& place, std::string_view text
   return label;
 }
 
+// The dialog's designed keys are Esc for Cancel and Ctrl+Tab for the next tab: Enter presses no
+// button of its own accord. On a focused button Return and Enter press that button, as Space does.
 QPushButton* MakeButton(QWidget* parent, const TwipsRect& place, std::string_view text) {
   auto* button = new QPushButton(ToQString(text), parent);
   button->setGeometry(PixelRect(place));
+  button->setAutoDefault(false);
+  PressOnEnter(button);
   return button;
 }
 
@@ -128,6 +133,10 @@ OptionsDialog::OptionsDialog(frmOptions& form, QSize screen)
   cmbNumberDecks_->setEditable(true);
   cmbNumberDecks_->setInsertPolicy(QComboBox::NoInsert);
   cmbNumberDecks_->setGeometry(PixelRect(ol::kCmbNumberDecks));
+  // Labelled by the title beside it (a screen reader reads the relation on Linux, the name on
+  // Windows), so that it is not known by its value alone.
+  label1_->setBuddy(cmbNumberDecks_);
+  cmbNumberDecks_->setAccessibleName(label1_->text());
   label2_ = MakeLabel(fraSample_[0], ol::kLabel2, ol::kLabel2Caption);
   check1_ = new TriStateCheckBox(ToQString(ol::kCheck1Caption), fraSample_[0]);
   check1_->setTristate(true);
@@ -217,6 +226,8 @@ void OptionsDialog::ShowForm() {
     const OptionsPage& page = form_.picOptions(i);
     picOptions_[i]->setGeometry(PixelRect(page.Place));
     picOptions_[i]->setEnabled(page.Enabled);
+    // A page placed off the dialog is out of sight; hidden, it is not reported as showing.
+    picOptions_[i]->setVisible(rect().intersects(picOptions_[i]->geometry()));
   }
 
   check1_->setCheckState(CheckStateOf(form_.Check1()));

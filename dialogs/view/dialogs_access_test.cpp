@@ -1,0 +1,136 @@
+// The dialogs as a screen reader and a keyboard user meet them.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "dialogs/frm_about.h"
+#include "dialogs/frm_options.h"
+#include "dialogs/view/about_dialog.h"
+#include "dialogs/view/options_dialog.h"
+#include "dialogs/view/qt_services.h"
+#include "platform/registry.h"
+#include "platform/testing/fake_services.h"
+
+namespace vorpeth::view {
+namespace {
+
+QAccessibleInterface* Access(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+class OptionsAccessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dialog = new OptionsDialog(form, QSize(1280, 1024));
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  }
+  void TearDown() override {
+    delete dialog;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  frmOptions form;
+  QPointer<OptionsDialog> dialog;
+};
+
+TEST_F(OptionsAccessTest, TheDeckChoiceIsLabelledNumberOfDecks) {
+  QAccessibleInterface* combo = Access(dialog->cmbNumberDecks());
+  // Labelled by "Number of Decks" (and, as everything in it, by its frame "Options").
+  QStringList labels;
+  for (const auto& [label, relation] : combo->relations(QAccessible::Label)) {
+    labels << label->text(QAccessible::Name);
+  }
+  EXPECT_TRUE(labels.contains("Number of Decks")) << labels.join(", ").toStdString();
+  EXPECT_EQ(dialog->cmbNumberDecks()->accessibleName(), "Number of Decks");
+  EXPECT_EQ(combo->text(QAccessible::Value), "8");
+}
+
+TEST_F(OptionsAccessTest, OnlyTheShownPageIsReportedAsShowing) {
+  EXPECT_FALSE(Access(dialog->picOptions(0))->state().invisible);
+  EXPECT_FALSE(Access(dialog->fraSample(1))->state().invisible);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_TRUE(Access(dialog->picOptions(i))->state().invisible) << i;
+    EXPECT_TRUE(Access(dialog->fraSample(i + 1))->state().invisible) << i;
+  }
+  QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);  // the one tab again
+  EXPECT_FALSE(Access(dialog->picOptions(0))->state().invisible);
+  EXPECT_TRUE(Access(dialog->picOptions(1))->state().invisible);
+}
+
+TEST_F(OptionsAccessTest, ReturnAndEnterPressNoButtonButTheFocusedOne) {
+  dialog->Check1()->setCheckState(Qt::Checked);
+  for (QWidget* focus : {static_cast<QWidget*>(dialog->cmbNumberDecks()),
+                         static_cast<QWidget*>(dialog->Check1()),
+                         static_cast<QWidget*>(dialog->cmdApply())}) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      focus->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), key,
+                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      EXPECT_TRUE(form.Loaded()) << focus->metaObject()->className();
+      EXPECT_TRUE(dialog->isVisible());
+    }
+  }
+  EXPECT_FALSE(form.iShowCounts().has_value()) << "OK was not pressed";
+  dialog->cmdOK()->setFocus();
+  QTest::keyClick(dialog->cmdOK(), Qt::Key_Return);
+  EXPECT_FALSE(form.Loaded());
+  EXPECT_EQ(form.iShowCounts(), 1);
+}
+
+TEST_F(OptionsAccessTest, EscStillPressesCancel) {
+  dialog->Check1()->setCheckState(Qt::Checked);
+  QTest::keyClick(dialog->cmbNumberDecks(), Qt::Key_Escape);
+  EXPECT_FALSE(form.Loaded());
+  EXPECT_FALSE(form.iShowCounts().has_value());
+}
+
+// The real message box: after it is closed, the keyboard is back in the About box that asked,
+// not in another window of the program.
+TEST(AboutAccessTest, AfterTheSystemInfoMessageTheFocusReturnsToTheAboutBox) {
+  QWidget trainer;  // the program's main window, open behind the box
+  trainer.setWindowTitle("trainer");
+  auto* button = new QPushButton("Deal", &trainer);
+  trainer.show();
+  QApplication::setActiveWindow(&trainer);
+  button->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&trainer));
+
+  MemoryRegistry registry;  // no system information program anywhere
+  testing::FakeFileSystem files;
+  testing::FakeLauncher launcher;
+  QtAlert alert;
+  frmAbout form{registry, files, launcher, alert};
+  QPointer<AboutDialog> about = new AboutDialog(form);
+  about->show();
+  about->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+
+  QString said;
+  QTimer::singleShot(100, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    said = box->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  about->cmdSysInfo()->setFocus();
+  QTest::keyClick(about->cmdSysInfo(), Qt::Key_Space);
+  EXPECT_EQ(said, "System Information Is Unavailable At This Time");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == about.data(); }, 2000));
+  EXPECT_EQ(QApplication::focusWidget(), about->cmdSysInfo());
+  delete about;
+}
+
+}  // namespace
+}  // namespace vorpeth::view
