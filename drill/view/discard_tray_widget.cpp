@@ -18,12 +18,13 @@ void DiscardTrayWidget::SetShoe(int shoeCards, int cardsLeft) {
   shoeCards_ = shoeCards > 0 ? shoeCards : 1;
   cardsLeft_ = std::clamp(cardsLeft, 0, shoeCards_);
   const double decks = Discards() / static_cast<double>(kCardsPerDeck);
-  setAccessibleDescription(
+  const QString description =
       QStringLiteral("%1 of %2 cards in the tray, about %3 of %4 decks")
           .arg(Discards())
           .arg(shoeCards_)
           .arg(QLocale().toString(std::round(decks * 2) / 2, 'g', 3))
-          .arg(QLocale().toString(shoeCards_ / static_cast<double>(kCardsPerDeck), 'g', 3)));
+          .arg(QLocale().toString(shoeCards_ / static_cast<double>(kCardsPerDeck), 'g', 3));
+  if (description != accessibleDescription()) setAccessibleDescription(description);
   update();
 }
 

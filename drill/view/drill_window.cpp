@@ -365,7 +365,12 @@ void DrillWindow::ShowModel() {
   prompt_->setText(ToQString(drill_.Prompt()));
   status_->setText(ToQString(drill_.Message()));
 
-  // The controls of the phase.
+  // The controls of the phase. The next control takes the focus before the one that had it is
+  // disabled, so that the focus never passes through another control on its way.
+  QWidget* target = FocusTarget();
+  target->setEnabled(true);
+  if (drill_.Record().size() != recordShown_) ShowRecord();
+  Announce(target);
   start_->setEnabled(ready);
   next_->setEnabled(phase == Phase::Dealing && s.ownPace);
   stop_->setEnabled(!ready);
@@ -381,9 +386,6 @@ void DrillWindow::ShowModel() {
   } else {
     timer_->stop();
   }
-
-  if (drill_.Record().size() != recordShown_) ShowRecord();
-  Announce(FocusTarget());
   showing_ = false;
 }
 
@@ -394,11 +396,12 @@ void DrillWindow::Announce(QWidget* focusTarget) {
   const std::string& text = drill_.Announcement();
   const bool fresh = text != announced_;
   if (fresh && !text.empty()) {
+    // Setting the description tells the screen reader of the change.
     focusTarget->setAccessibleDescription(ToQString(text));
-    QAccessibleEvent changed(focusTarget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
     for (QWidget* other : std::initializer_list<QWidget*>{start_, next_, stop_, answer_}) {
-      if (other != focusTarget) other->setAccessibleDescription({});
+      if (other != focusTarget && !other->accessibleDescription().isEmpty()) {
+        other->setAccessibleDescription({});
+      }
     }
   }
   announced_ = text;

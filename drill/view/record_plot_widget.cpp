@@ -47,13 +47,14 @@ void RecordPlotWidget::SetRecord(const std::vector<drill::Attempt>& record) {
   for (const auto& point : plot.points) right += point.right ? 1 : 0;
   QString summary = QStringLiteral("No attempts yet.");
   if (!record_.empty()) {
-    summary = QStringLiteral("%1 attempts shown, %2 right; the last took %3, %4.")
+    summary = QStringLiteral("%1 %2 shown, %3 right; the last took %4, %5.")
                   .arg(plot.points.size())
+                  .arg(plot.points.size() == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"))
                   .arg(right)
                   .arg(Seconds(static_cast<double>(record_.back().time.count()) / 1000.0))
                   .arg(record_.back().right ? QStringLiteral("right") : QStringLiteral("wrong"));
   }
-  setAccessibleDescription(summary);
+  if (summary != accessibleDescription()) setAccessibleDescription(summary);
   update();
 }
 
