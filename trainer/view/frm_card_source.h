@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "resources/resource_paths.h"
+
 namespace vorpeth::view {
 
 // The picture store: the 53 card pictures held inside the program, indexed by card code
@@ -26,7 +28,7 @@ class frmCardSource {
  private:
   frmCardSource() = default;
   // By device pixel ratio; 1 holds the designed pictures.
-  std::map<qreal, std::array<std::optional<QPixmap>, 53>> Card;
+  std::map<qreal, std::array<std::optional<QPixmap>, kCardPictureCount>> Card;
 };
 
 }  // namespace vorpeth::view
