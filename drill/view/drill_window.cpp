@@ -28,6 +28,7 @@
 #include "drill/view/discard_tray_widget.h"
 #include "drill/view/record_plot_widget.h"
 #include "platform/alert.h"
+#include "qtsupport/accessibility.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/to_qstring.h"
 #include "trainer/view/frm_card_source.h"
@@ -152,6 +153,8 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   status_->setAccessibleName(QStringLiteral("Status"));
   status_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   layout->addWidget(status_);
+  InstallAccessibleFactory();
+  announcer_ = new Announcer(this);
 
   auto* recordRow = new QHBoxLayout;
   table_ = new QTableWidget(0, 10, this);
@@ -333,7 +336,7 @@ void DrillWindow::ShowModel() {
     QLabel* slot = cards_[i];
     slot->setVisible(countdown);
     if (i < shown.size() && phase != Phase::Ready) {
-      const QPixmap* picture = frmCardSource::Instance().Picture(shown[i]);
+      const QPixmap* picture = frmCardSource::Instance().Picture(shown[i], devicePixelRatioF());
       slot->setPixmap(picture ? *picture : QPixmap());
       slot->setAccessibleName(ToQString(names.ShowCard(shown[i])));
     } else {
@@ -390,26 +393,17 @@ void DrillWindow::ShowModel() {
 }
 
 void DrillWindow::Announce(QWidget* focusTarget) {
-  // The description goes on the control that holds the focus, set before the focus moves there,
-  // so that a screen reader speaks it once: with the control when the focus moves, or as a
-  // change of the focused control's description when it stays.
-  const std::string& text = drill_.Announcement();
-  const bool fresh = text != announced_;
-  if (fresh && !text.empty()) {
-    // Setting the description tells the screen reader of the change.
-    focusTarget->setAccessibleDescription(ToQString(text));
-    for (QWidget* other : std::initializer_list<QWidget*>{start_, next_, stop_, answer_}) {
-      if (other != focusTarget && !other->accessibleDescription().isEmpty()) {
-        other->setAccessibleDescription({});
-      }
-    }
-  }
-  announced_ = text;
   // The focus follows the phase to its control; in between, the user may move it freely.
   if (focusTarget != lastTarget_ && focusTarget->isEnabled()) {
     lastTarget_ = focusTarget;
     focusTarget->setFocus(Qt::OtherFocusReason);
   }
+  // Then the news, after the control the focus came to, so that it is not cut short by it.
+  const std::string& text = drill_.Announcement();
+  if (text != announced_ && !text.empty()) {
+    announcer_->Announce(ToQString(text));
+  }
+  announced_ = text;
 }
 
 void DrillWindow::ShowRecord() {

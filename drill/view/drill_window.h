@@ -27,6 +27,7 @@ class CountDrill;
 
 namespace vorpeth::view {
 
+class Announcer;
 class DiscardTrayWidget;
 class RecordPlotWidget;
 
@@ -36,8 +37,8 @@ class RecordPlotWidget;
 //
 // Keys: F5 or Enter on Start starts, Space (or Enter on Next Cards) deals the next cards, digits,
 // the minus sign and the decimal separator type the answer and Enter grades it, Esc stops, and
-// with nothing running Esc closes. Each card dealt and each verdict is told to a screen reader
-// as the description of the focused control and the text of the status line.
+// with nothing running Esc closes. Each card dealt and each verdict is spoken by a notification
+// for screen readers, after the focus has moved to the control needed next.
 class DrillWindow : public FormDialog {
   Q_OBJECT
 
@@ -75,6 +76,8 @@ class DrillWindow : public FormDialog {
   QPushButton* SaveButton() const { return save_; }
   QPushButton* CloseButton() const { return close_; }
   QTimer* DealTimer() const { return timer_; }
+  // What a screen reader is told last: the cards just dealt, or the verdict.
+  Announcer* announcer() const { return announcer_; }
 
  private:
   void CreateSettings(QWidget* box);
@@ -115,6 +118,7 @@ class DrillWindow : public FormDialog {
   QPushButton* save_ = nullptr;
   QPushButton* close_ = nullptr;
   QTimer* timer_ = nullptr;
+  Announcer* announcer_ = nullptr;
   QShortcut* startKey_ = nullptr;
   QShortcut* nextKey_ = nullptr;
 };

@@ -27,6 +27,7 @@
 #include "drill/testing/fake_clock.h"
 #include "drill/view/discard_tray_widget.h"
 #include "drill/view/record_plot_widget.h"
+#include "qtsupport/accessibility.h"
 #include "platform/testing/fake_random.h"
 #include "platform/testing/fake_services.h"
 
@@ -56,6 +57,10 @@ class DrillWindowTest : public ::testing::Test {
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
   }
+  // What the notification for screen readers said last.
+  QString Heard() const {
+    return QAccessible::queryAccessibleInterface(window_->announcer())->text(QAccessible::Name);
+  }
   static void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
   std::shared_ptr<drill::testing::FakeClock> clock_;
@@ -75,14 +80,16 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   EXPECT_EQ(QApplication::focusWidget(), window_->NextButton());
   EXPECT_EQ(window_->CardView(0)->accessibleName(), "Three of Clubs");
   EXPECT_FALSE(window_->CardView(0)->pixmap().isNull());
-  EXPECT_EQ(window_->NextButton()->accessibleDescription(), "Card 1: Three of Clubs");
-  // Each card is told as the description of the focused control, numbered so that two like
-  // cards in a row still read as news.
+  EXPECT_EQ(Heard(), "Card 1: Three of Clubs");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->announcer())->role(),
+            QAccessible::Notification);
+  // Each card is told to the screen reader, numbered so that two like cards in a row still
+  // read as news.
   int cardsHeard = 1;
   for (int i = 2; i <= 52; ++i) {
     clock_->Advance(milliseconds(500));
     Key(Qt::Key_Space);
-    const QString heard = QApplication::focusWidget()->accessibleDescription();
+    const QString heard = Heard();
     cardsHeard += heard.startsWith(QStringLiteral("Card %1: ").arg(i)) ? 1 : 0;
     if (i == 27) {
       EXPECT_EQ(heard.toStdString(), "Card 27: Three of Hearts");
@@ -99,7 +106,7 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   Type("x");
   Key(Qt::Key_Return);
   EXPECT_TRUE(window_->Status()->text().startsWith("\"x\" is not a number")) << window_->Status()->text().toStdString();
-  EXPECT_EQ(window_->AnswerField()->accessibleDescription(), window_->Status()->text());
+  EXPECT_EQ(Heard(), window_->Status()->text());
   EXPECT_TRUE(drill_.Record().empty());
   window_->AnswerField()->clear();
   Type("-1");
@@ -109,7 +116,7 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
       "Wrong: you said -1; the running count of the 52 cards seen is 0."))
       << window_->Status()->text().toStdString();
   EXPECT_EQ(QApplication::focusWidget(), window_->StartButton());
-  EXPECT_EQ(window_->StartButton()->accessibleDescription(), window_->Status()->text());
+  EXPECT_EQ(Heard(), window_->Status()->text());
 
   QTableWidget* table = window_->RecordTable();
   ASSERT_EQ(table->rowCount(), 1);
