@@ -143,18 +143,26 @@ bool Hand::FastBestFive() {
   if (CardCount != 7 || !FindBestFive(HandCards, found)) return false;
   // The slots were just written one at a time: they are copied from the words built from them,
   // since reading them back whole would wait until those writes are done.
-  const auto copySeven = [&](std::array<CardCode, 7>& to) {
-    std::memcpy(to.data(), &found.seven[0], 8);
-    std::memcpy(&to[3], &found.seven[1], 8);
+  const auto copySeven = [](std::array<CardCode, 7>& to, const std::array<std::uint64_t, 2>& words) {
+    std::memcpy(to.data(), &words[0], 8);
+    std::memcpy(&to[3], &words[1], 8);
   };
-  // The search writes kicker entries 0 to kickerReach - 1; the entries of an earlier search
-  // beyond those must be settled before its cards are replaced.
-  if (found.kickerReach != 0) {
-    if (kickersPending_ > found.kickerReach) SettleKickers();
-    copySeven(kickerCards_);
-    kickersPending_ = static_cast<std::uint8_t>(found.kickerReach);
+  // The search writes kicker entries 0 to kickerReach - 1: those of an earlier search beyond
+  // them must be settled before its cards are replaced (rarely: a reach of 1 or 2 is rare). A
+  // search that writes none leaves the earlier one's cards, selected without a branch, since
+  // one hand in five writes none.
+  const int covered = found.kickerReach != 0 ? found.kickerReach : 3;  // 3: no entry to settle
+  if (kickersPending_ > covered) SettleKickers();
+  std::array<std::uint64_t, 2> kickerWords{};
+  std::memcpy(&kickerWords[0], kickerCards_.data(), 8);
+  std::memcpy(&kickerWords[1], &kickerCards_[3], 8);
+  const std::uint64_t replace = 0 - std::uint64_t{found.kickerReach != 0};
+  for (std::size_t i = 0; i < 2; ++i) {
+    kickerWords[i] = (found.seven[i] & replace) | (kickerWords[i] & ~replace);
   }
-  copySeven(SavedCards);
+  copySeven(kickerCards_, kickerWords);
+  kickersPending_ = std::max(kickersPending_, static_cast<std::uint8_t>(found.kickerReach));
+  copySeven(SavedCards, found.seven);
   const std::uint64_t upper = (found.four >> 48) |
                               std::uint64_t{static_cast<std::uint16_t>(found.fifth)} << 16 |
                               (found.seven[1] & ~std::uint64_t{0xFFFFFFFF});

@@ -19,13 +19,12 @@ inline void Unrolled(Step&& step) {
 }
 
 // Entries i and j, i < j, change places when the rank of entry i is greater: as the low 16 bits
-// of j are at most 0xFFFF, exactly when i is greater than j with those bits all set. Written to
-// select rather than branch: on random hands such a branch goes wrong about every other time.
+// of j are at most 0xFFFF, exactly when i is greater than j with those bits all set. Made with a
+// mask rather than a branch: on random hands such a branch goes wrong about every other time.
 inline void Exchange(std::int32_t& i, std::int32_t& j) {
-  const bool greater = i > (j | 0xFFFF);
-  const std::int32_t low = greater ? j : i;
-  j = greater ? i : j;
-  i = low;
+  const std::int32_t flip = (i ^ j) & -static_cast<std::int32_t>(i > (j | 0xFFFF));
+  i ^= flip;
+  j ^= flip;
 }
 
 // The exchanges of N entries: for i = 0 to N - 1 and j = i + 1 to N - 1 (j = i never exchanges).
