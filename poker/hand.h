@@ -21,6 +21,9 @@ namespace vorpeth {
 // A score orders hands: a category base (0 high card, 1000 one pair, ... 8000 straight flush)
 // plus rank terms whose weights fall by a factor of 100, so a higher score is a better hand and
 // equal scores are equal hands.
+//
+// A hand is used from one thread at a time, its const reads included: the words of a search are
+// worked out when first read.
 class Hand {
  public:
   // `warnings` shows "Not 7 Cards"; the Alert must outlive the hand and its copies. nullptr
@@ -101,7 +104,7 @@ class Hand {
   // other hand.
   bool FastBestFive();
   // The fast BestFive leaves the words and the kicker entries of its search to be worked out
-  // when something reads them; these bring them up to date (hand_fast.cpp).
+  // when something reads them; these bring them up to date.
   void SettleWords() const;
   void SettleKickers();
 

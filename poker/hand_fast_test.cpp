@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 namespace vorpeth {
 namespace {
 
+using testing::C;
 using testing::Cards;
 using Slots = std::array<CardCode, 7>;
 
@@ -242,6 +244,69 @@ TEST(FastBestFiveTest, WordsOfASearchOutlastAFailedRanking) {
     ASSERT_NE(twins.fast().ShowTextRank(), "");
     twins.ProbeKickers(-1, 3, "a held -1 after " + Describe(cards));
     twins.ProbeKickers(3, 16, "a pair after that");
+  }
+}
+
+// What a search leaves is partly worked out only when read: reads and changes after a search,
+// in every order, must see what the straightforward search leaves. Nothing but the step itself
+// reads the hands until the last step.
+TEST(FastBestFiveTest, AgreesWhateverIsReadOrChangedFirstAfterASearch) {
+  using Step = std::function<void(Twins&, Hand&, bool reference)>;
+  const auto search = [](Hand& hand, bool reference, const char* names) {
+    const auto codes = Cards(names);
+    hand.NewHand();
+    hand.AddCard(codes[0]);
+    hand.AddCard(codes[1]);
+    hand.WindowHand(std::span(codes).subspan(2, 5));
+    return reference ? hand.BestFiveReference() : hand.BestFive();
+  };
+  std::vector<std::string> seen[2];
+  const std::vector<Step> steps = {
+      [&](Twins&, Hand& hand, bool reference) { seen[reference].push_back(hand.ShowTextRank()); },
+      [&](Twins&, Hand& hand, bool reference) {
+        hand.BuildHand(6, 5, 4, 3, 2);
+        seen[reference].push_back(Describe(hand.ShowHand()));
+      },
+      [&](Twins&, Hand& hand, bool reference) {  // reads three kicker entries
+        hand.NewHand();
+        hand.AddCard(C("9c"));
+        hand.AddCard(C("9d"));
+        seen[reference].push_back(std::to_string(hand.ScoreHand()));
+      },
+      [&](Twins&, Hand& hand, bool reference) {  // writes no kicker entry
+        seen[reference].push_back(Describe(search(hand, reference, "2c 4d 6h 8s Tc Qd Ah")));
+      },
+      [&](Twins&, Hand& hand, bool reference) {  // writes one kicker entry
+        seen[reference].push_back(Describe(search(hand, reference, "Ac Ad Ah As Kc Kd Kh")));
+      },
+      [&](Twins&, Hand& hand, bool) { hand = Hand(hand); },
+  };
+  const std::vector<const char*> hands = {"Qc Qd As Ah Kc Kd 7s", "7c 7d 8h 8s 9c 9d Ah",
+                                          "2s 3s 4s 5s As 6s 7d"};
+  std::vector<std::size_t> order(steps.size());
+  for (const char* names : hands) {
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    do {
+      Twins twins;
+      const auto codes = Cards(names);
+      Slots cards{};
+      std::copy(codes.begin(), codes.end(), cards.begin());
+      twins.Load(cards);
+      twins.fast().BestFive();
+      twins.reference().BestFiveReference();
+      seen[0].clear();
+      seen[1].clear();
+      for (std::size_t step : order) {
+        steps[step](twins, twins.fast(), false);
+        steps[step](twins, twins.reference(), true);
+      }
+      std::string what = std::string(names) + ", steps";
+      for (std::size_t step : order) what += " " + std::to_string(step);
+      EXPECT_EQ(seen[0], seen[1]) << what;
+      twins.ExpectSameState(what);
+      twins.ProbeKickers(C("5h"), C("5s"), what);
+      if (::testing::Test::HasFailure()) return;
+    } while (std::next_permutation(order.begin(), order.end()));
   }
 }
 
