@@ -36,6 +36,14 @@ icon=$(key Icon)
 [ "$icon" = "$id" ] || fail "Icon=$icon is not named after the application id $id"
 icons=$(find "$prefix/share/icons/hicolor" -path "*/apps/$icon.*" | sort)
 [ -n "$icons" ] || fail "no hicolor icon named $icon"
+# A picture in hicolor/NxN/ must be N by N pixels, or the theme scales it or skips it.
+for file in $icons; do
+  folder=$(basename "$(dirname "$(dirname "$file")")")
+  case $folder in
+    *x*) size=$(identify -format '%wx%h' "$file") || fail "unreadable icon $file"
+         [ "$size" = "$folder" ] || fail "${file#"$prefix"/} is $size, not $folder" ;;
+  esac
+done
 
 echo "desktop entry, AppStream file and icons of $id:"
 echo "$icons" | sed "s|^$prefix/||"
