@@ -67,7 +67,16 @@ class ValueLabelAccessible final : public QAccessibleWidget, public QAccessibleT
   const ValueLabel* label() const { return static_cast<const ValueLabel*>(object()); }
 };
 
+class PictureLabelAccessible final : public QAccessibleWidget {
+ public:
+  explicit PictureLabelAccessible(PictureLabel* label)
+      : QAccessibleWidget(label, QAccessible::Graphic) {}
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == QLatin1String(PictureLabel::staticMetaObject.className())) {
+    return new PictureLabelAccessible(static_cast<PictureLabel*>(object));
+  }
   if (className == QLatin1String(Announcer::staticMetaObject.className())) {
     return new AnnouncerAccessible(static_cast<Announcer*>(object));
   }
@@ -122,6 +131,8 @@ void Announcer::Announce(const QString& text) {
 ValueLabel::ValueLabel(const QString& role, QWidget* parent) : QLabel(parent), role_(role) {
   RenewAccessible(this);
 }
+
+PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) { RenewAccessible(this); }
 
 void RenewAccessible(QWidget* widget) {
   if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget)) {

@@ -44,6 +44,16 @@ class ValueLabel : public QLabel {
   QString role_;
 };
 
+// A label that shows a picture, or nothing: a graphic to a screen reader whether or not it holds
+// a picture now, named by its accessible name. (A plain QLabel turns from text into a graphic when
+// it gets a picture, which a screen reader that keeps a cache never learns.)
+class PictureLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit PictureLabel(QWidget* parent);
+};
+
 // Gives `widget` a new accessible object in place of the one Qt keeps. A screen reader that
 // keeps a cache learns of a widget that is shown again only that it is "showing", never that it
 // is "visible" once more (Qt sends only the first change); a new object has no stale state. Call

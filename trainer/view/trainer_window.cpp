@@ -129,7 +129,7 @@ void TrainerWindow::CreateTable() {
   label2_->setPalette(bannerColours);
 
   for (std::size_t i = 0; i < card_.size(); ++i) {
-    auto* slot = new QLabel(frame1_);
+    auto* slot = new PictureLabel(frame1_);
     slot->setGeometry(PixelRect(layout::kCard[i]));
     slot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     slot->setAttribute(Qt::WA_TranslucentBackground);

@@ -68,6 +68,8 @@ class TrainerAccessTest : public ::testing::Test {
 TEST_F(TrainerAccessTest, AfterADealEverySlotNamesItsCardAndItsPlace) {
   for (int slot = 1; slot <= 16; ++slot) {
     EXPECT_EQ(Name(window->Card(slot)), "empty") << slot;
+    // A picture with or without a card: its role never changes under a screen reader's cache.
+    EXPECT_EQ(Access(window->Card(slot))->role(), QAccessible::Graphic) << slot;
   }
   window->cmdDealBoard()->click();
   const char* names[] = {"Ten of Clubs",  "Eight of Clubs", "empty",          "empty",

@@ -1,0 +1,247 @@
+"""A screen reader's view of the trainer, over AT-SPI.
+
+Started inside a private D-Bus session (see atspi_test.sh): it starts the program by its path,
+waits for its window on the accessibility bus, then, as one long-running client with a cache and
+an event loop (as Orca is), presses Deal and Show Counts through their AT-SPI actions and reads
+back every card slot, every count and the notifications the program speaks. It ends the program
+with Exit. Any mismatch is printed and fails the run.
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+RANKS = ["Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack",
+         "Queen", "King", "Ace"]
+SUITS = ["Clubs", "Diamonds", "Hearts", "Spades"]
+CARD = re.compile(r"^(%s) of (%s)$" % ("|".join(RANKS), "|".join(SUITS)))
+
+
+def hi_lo(name):
+    rank = RANKS.index(CARD.match(name).group(1))
+    return 1 if rank <= 4 else (0 if rank <= 7 else -1)
+
+
+def blackjack_value(name):
+    rank = RANKS.index(CARD.match(name).group(1))
+    return rank + 2 if rank <= 8 else (10 if rank <= 11 else 11)
+
+
+class Client:
+    def __init__(self, program):
+        self.program = program
+        self.failures = []
+        self.spoken = []
+        self.app = None
+        self.process = None
+        self.steps = [self.find_window, self.deal, self.read_deal, self.show_counts,
+                      self.read_counts, self.exit]
+
+    # -- helpers ---------------------------------------------------------------------------
+
+    def check(self, ok, what):
+        print(("ok    " if ok else "FAIL  ") + what, flush=True)
+        if not ok:
+            self.failures.append(what)
+
+    def all_objects(self):
+        found = []
+
+        def walk(obj, depth=0):
+            if obj is None or depth > 30:
+                return
+            found.append(obj)
+            for i in range(obj.childCount):
+                walk(obj.getChildAtIndex(i), depth + 1)
+
+        walk(self.app)
+        return found
+
+    @staticmethod
+    def showing(obj):
+        states = obj.getState()
+        return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+    @staticmethod
+    def text_of(obj):
+        try:
+            text = obj.queryText()
+            return text.getText(0, text.characterCount)
+        except NotImplementedError:
+            return None
+
+    def by_role_and_name(self, role, name):
+        for obj in self.all_objects():
+            if obj.getRole() == role and obj.name == name:
+                return obj
+        return None
+
+    def press(self, name):
+        button = self.by_role_and_name(pyatspi.ROLE_PUSH_BUTTON, name)
+        self.check(button is not None, "a push button named %r" % name)
+        if button is not None:
+            action = button.queryAction()
+            self.check(action.getName(0) in ("Press", "press", "click"),
+                       "%r offers its press action (%s)" % (name, action.getName(0)))
+            action.doAction(0)
+
+    def on_any(self, event):
+        pass  # heard, so that the cache follows the program
+
+    def on_showing(self, event):
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
+            self.spoken.append(event.source.name)
+
+    # -- steps -----------------------------------------------------------------------------
+
+    def find_window(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            child = desktop.getChildAtIndex(i)
+            if child is not None and (child.name or "").lower() == "vorpeth":
+                self.app = child
+        if self.app is None:
+            return False  # not yet on the bus: try again
+        frame = self.by_role_and_name(pyatspi.ROLE_FRAME, "Vorpeth Trainer - Orlanek")
+        self.check(frame is not None, "the trainer window is on the accessibility bus")
+        # Read everything once, as a screen reader does when a window appears: the counts are
+        # cached while hidden, which is what must not stick.
+        self.slots_and_counts()
+        return True
+
+    def slots_and_counts(self):
+        slots = {}
+        counts = {}
+        for obj in self.all_objects():
+            match = re.match(r"^Hand (\d), card (\d)$", obj.description or "")
+            if obj.getRole() == pyatspi.ROLE_IMAGE and match:
+                slots[(int(match.group(1)), int(match.group(2)))] = obj
+            if obj.getRole() == pyatspi.ROLE_LABEL and obj.name in COUNT_ROLES:
+                counts[obj.name] = obj
+        return slots, counts
+
+    def deal(self):
+        self.press("Deal")
+        return True
+
+    def read_deal(self):
+        slots, counts = self.slots_and_counts()
+        self.check(len(slots) == 16, "16 card slots named by hand and place (%d)" % len(slots))
+        if len(slots) != 16:
+            for obj in self.all_objects():
+                print("      %s %r %r" % (obj.getRoleName(), obj.name, obj.description))
+            return True
+        self.hands = []
+        dealt = 0
+        for hand in range(1, 5):
+            cards = [slots[(hand, place)].name for place in range(1, 5)]
+            laid = [c for c in cards if c != "empty"]
+            dealt += len(laid)
+            self.check(all(CARD.match(c) for c in laid) and cards[:len(laid)] == laid,
+                       "hand %d reads as cards then empty slots: %s" % (hand, ", ".join(cards)))
+            total = sum(blackjack_value(c) for c in laid)
+            self.check(len(laid) == 4 or total > 17,
+                       "hand %d took cards until it passed 17 or held four (%d)" % (hand, total))
+            self.hands.append(laid)
+        self.check(all(not self.showing(counts[name]) for name in counts),
+                   "every count is hidden after the Deal")
+        display = self.by_role_and_name(pyatspi.ROLE_TEXT, "Cards Left")
+        self.check(display is not None and self.text_of(display) == str(416 - dealt),
+                   "Cards Left reads %s" % (416 - dealt))
+        said = self.spoken[-1] if self.spoken else ""
+        expected = " ".join("Hand %d: %s." % (i + 1, ", ".join(h)) for i, h in enumerate(self.hands))
+        self.check(said.startswith(expected), "the Deal was announced: %r" % said)
+        return True
+
+    def show_counts(self):
+        self.press("Show Counts")
+        return True
+
+    def read_counts(self):
+        slots, counts = self.slots_and_counts()
+        values = {}
+        for name in COUNT_ROLES:
+            label = counts.get(name)
+            self.check(label is not None and self.showing(label),
+                       "%r is showing and visible" % name)
+            values[name] = self.text_of(label) if label is not None else None
+        running = 0
+        for i, hand in enumerate(self.hands):
+            count = sum(hi_lo(c) for c in hand)
+            running += count
+            self.check(values["Hand %d count" % (i + 1)] == str(count),
+                       "Hand %d count reads %s (%s)" % (i + 1, count, values["Hand %d count" % (i + 1)]))
+        self.check(values["Running Count"] == str(running),
+                   "Running Count reads %d (%s)" % (running, values["Running Count"]))
+        self.check(values["Table Total"] == str(running), "Table Total reads %d" % running)
+        self.check(bool(re.match(r"^[1-5] Units?$", values["Bet"] or "")),
+                   "Bet reads a bet (%s)" % values["Bet"])
+        title = self.by_role_and_name(pyatspi.ROLE_LABEL, "Running Count:")
+        labelled = [r for r in counts["Running Count"].getRelationSet()
+                    if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        self.check(title is not None and labelled and labelled[0].getTarget(0) == title,
+                   "Running Count is labelled by its title")
+        said = self.spoken[-1] if self.spoken else ""
+        self.check("Running Count %s." % values["Running Count"] in said and
+                   "Bet %s." % values["Bet"] in said, "Show Counts was announced: %r" % said)
+        return True
+
+    def exit(self):
+        self.press("Exit")
+        return True
+
+    # -- running ---------------------------------------------------------------------------
+
+    def run(self):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([self.program], env=env, stdin=subprocess.DEVNULL)
+        # The events a screen reader listens to; the program sends only what someone hears.
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.on_any, "object:property-change",
+                                               "object:state-changed", "object:children-changed",
+                                               "window")
+        GLib.timeout_add(500, self.next_step)
+        GLib.timeout_add_seconds(60, self.give_up)
+        pyatspi.Registry.start()
+        try:
+            self.process.wait(timeout=10)
+            self.check(self.process.returncode == 0, "Exit ended the program")
+        except subprocess.TimeoutExpired:
+            self.check(False, "Exit ended the program")
+            self.process.kill()
+        return 1 if self.failures else 0
+
+    def next_step(self):
+        if self.process.poll() is not None and self.steps and self.steps[0] != self.exit:
+            self.check(False, "the program is running")
+            pyatspi.Registry.stop()
+            return False
+        try:
+            done = self.steps[0]()
+        except Exception as error:  # a step that cannot read what it needs fails the run
+            self.check(False, "%s: %r" % (self.steps[0].__name__, error))
+            self.steps.clear()
+            pyatspi.Registry.stop()
+            return False
+        if done:
+            self.steps.pop(0)
+        if not self.steps:
+            pyatspi.Registry.stop()
+            return False
+        return True  # again in half a second, after the program has done its work
+
+    def give_up(self):
+        self.check(False, "finished within a minute (left: %s)" % [s.__name__ for s in self.steps])
+        pyatspi.Registry.stop()
+        return False
+
+
+COUNT_ROLES = ["Hand 1 count", "Hand 2 count", "Hand 3 count", "Hand 4 count", "Running Count",
+               "True Count", "Table Total", "Bet"]
+
+if __name__ == "__main__":
+    sys.exit(Client(sys.argv[1]).run())

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Reads the real program as a screen reader does: under Xvfb, with a private D-Bus session bus
+# and its accessibility bus, one long-running AT-SPI client presses Deal and Show Counts through
+# AT-SPI actions and reads every card and count back. Everything it starts ends with it.
+# Usage: atspi_test.sh PROGRAM OUTDIR
+set -euo pipefail
+program=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$out" "$out/runtime"
+chmod 700 "$out/runtime"
+
+display=""
+for n in $(seq 150 250); do
+  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+    display=":$n"
+    break
+  fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+# dbus-run-session ends the session bus, and with it the accessibility bus it started, when the
+# client ends; the client ends the program.
+env -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$out/runtime" \
+  timeout 120 dbus-run-session -- /usr/bin/python3 "$here/atspi_client.py" "$program" \
+  </dev/null 2>&1 | tee "$out/client.log"
+exit "${PIPESTATUS[0]}"
