@@ -73,7 +73,9 @@ QString Number(long long hundredths, char separator) {
 }
 
 QString PaceItem(double cardsPerSecond, char separator) {
-  return Number(drill::ToHundredths(cardsPerSecond), separator) + QStringLiteral(" cards/s");
+  const long long hundredths = drill::ToHundredths(cardsPerSecond);
+  return Number(hundredths, separator) +
+         (hundredths == 100 ? QStringLiteral(" card/s") : QStringLiteral(" cards/s"));
 }
 
 }  // namespace
