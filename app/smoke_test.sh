@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb, takes a screenshot of the screen and checks that the green
-# table is on it. Usage: smoke_test.sh PROGRAM OUTDIR
+# table is on it. Usage: smoke_test.sh PROGRAM OUTDIR [RUNNER...]
+# RUNNER is what runs a program built for another system (wine for Windows).
 set -euo pipefail
 program=$1
 out=$2
+shift 2
+runner=("$@")
 mkdir -p "$out"
 
 display=""
@@ -29,7 +32,8 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-env -u QT_QPA_PLATFORM DISPLAY="$display" "$program" </dev/null >"$out/program.log" 2>&1 &
+env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM DISPLAY="$display" "${runner[@]}" "$program" \
+  </dev/null >"$out/program.log" 2>&1 &
 app=$!
 
 found=""

@@ -2,7 +2,8 @@
 #
 # The posix-thread variant of the compilers is used: the win32-thread variant has no std::mutex or
 # std::thread. Programs are linked statically, so they need no libstdc++, libgcc or winpthread DLL
-# beside them. When wine is installed, it runs the cross-built programs (ctest, try_run).
+# beside them. When wine is installed, it runs the cross-built programs (ctest, try_run) through
+# wine-run, which passes on the Qt settings of the tests' environment.
 #
 # Further prefixes to search for packages (a Qt or GoogleTest built for Windows) are given as
 # -DCMAKE_FIND_ROOT_PATH=dir;dir on the command line.
@@ -24,8 +25,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  find_program(_vorpeth_wine NAMES wine wine64)
+  find_program(_vorpeth_wine NAMES wine)
   if(_vorpeth_wine)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${_vorpeth_wine})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
   endif()
 endif()

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dialogs/dialog_layout.h"
-#include "platform/app_info.h"
+#include "platform/program_version.h"
 #include "platform/desktop_system_info.h"
 
 namespace vorpeth {
@@ -30,7 +30,8 @@ std::string DwordText(std::string_view bytes) {
 }  // namespace
 
 AppVersionInfo ProgramVersionInfo() {
-  return AppVersionInfo{std::string(kAppTitle), kVersionMajor, kVersionMinor, kVersionRevision};
+  ProgramVersion own = OwnProgramVersion();
+  return AppVersionInfo{std::move(own.Title), own.Major, own.Minor, own.Revision};
 }
 
 frmAbout::frmAbout(Registry& registry, FileSystem& files, ProgramLauncher& launcher, Alert& alert,

@@ -20,7 +20,7 @@ struct AppVersionInfo {
   int Revision = 0;
 };
 
-// This program's own version information.
+// This program's own version information (on Windows, its version resource).
 AppVersionInfo ProgramVersionInfo();
 
 // What GetKeyValue asks of the registry.

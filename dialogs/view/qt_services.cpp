@@ -30,6 +30,9 @@ void QtAlert::Show(std::string_view title, std::string_view text) {
 
 bool QtLauncher::Start(const std::string& path) {
   if (path.empty()) return false;
+  // Where the system has a launcher of its own (Windows), it starts the path as the registry gave
+  // it, in the system's code page.
+  if (ProgramLauncher* system = SystemLauncher()) return system->Start(path);
   return QProcess::startDetached(QString::fromStdString(path), QStringList());
 }
 

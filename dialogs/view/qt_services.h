@@ -14,7 +14,8 @@ class QtAlert final : public Alert {
   void Show(std::string_view title, std::string_view text) override;
 };
 
-// QProcess::startDetached(path, {}): the path is the program itself, never a command line.
+// The system's own launcher where there is one (Windows), otherwise QProcess::startDetached(path,
+// {}): the path is the program itself, never a command line.
 class QtLauncher final : public ProgramLauncher {
  public:
   bool Start(const std::string& path) override;

@@ -12,9 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTest>
 #include <array>
+#include <random>
 #include <memory>
 #include <vector>
 
@@ -304,10 +304,12 @@ TEST_F(TrainerWindowTest, AGrabShowsTheGreenTableTheDealtCardsAndBlankSlots) {
 
 // Thousands of random presses: after each, what the window shows agrees with the shoe.
 TEST_F(TrainerWindowTest, SoakOfRandomPressesKeepsTheCountsRight) {
-  QRandomGenerator pick(20261222);
+  // The standard engine: a seeded QRandomGenerator crashes in a static mingw build of Qt 6.4.
+  std::mt19937 pick(20261222);
+  std::uniform_int_distribution<int> tenths(0, 9);
   bool counted = false;  // the running count has had a value since a Deal or ReShuffle
   for (int press = 0; press < 3000; ++press) {
-    const int choice = pick.bounded(10);
+    const int choice = tenths(pick);
     const bool deal = choice < 6;
     const bool show = choice >= 6 && choice < 9;
     Click(deal ? window->cmdDealBoard() : show ? window->cmdShowCounts() : window->cmdShuffle());
