@@ -2,10 +2,18 @@
 
 # Warnings that our own code must pass cleanly. The project's scripts and CI turn on
 # VORPETH_WERROR; a release build leaves it off, so a newer compiler's new warning does not stop it.
+# Microsoft's compiler takes its own spelling of the same request.
 function(vorpeth_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-  if(VORPETH_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /permissive-)
+    if(VORPETH_WERROR)
+      target_compile_options(${target} PRIVATE /WX)
+    endif()
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(VORPETH_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
   endif()
 endfunction()
 
@@ -45,8 +53,12 @@ function(vorpeth_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
   if(ARG_QT)
-    target_compile_options(${name} PRIVATE
-      "SHELL:-include ${PROJECT_SOURCE_DIR}/testing/qstring_printer.h")
+    if(MSVC)
+      target_compile_options(${name} PRIVATE "/FI${PROJECT_SOURCE_DIR}/testing/qstring_printer.h")
+    else()
+      target_compile_options(${name} PRIVATE
+        "SHELL:-include ${PROJECT_SOURCE_DIR}/testing/qstring_printer.h")
+    endif()
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()

@@ -2,6 +2,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -33,11 +34,14 @@ class ConsoleAlert final : public Alert {
   bool waitForEnter_;
 };
 
-// Any non-zero answer means a terminal: the Windows C library answers with a flag bit, not 1.
 bool StdinIsTerminal() {
 #ifdef _WIN32
-  return _isatty(_fileno(stdin)) != 0;
+  // A console, not merely a character device: _isatty also says yes for NUL (input from nowhere),
+  // and answers with a flag bit rather than 1.
+  DWORD mode = 0;
+  return _isatty(_fileno(stdin)) != 0 && ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode);
 #else
+  // Any non-zero answer means a terminal.
   return isatty(STDIN_FILENO) != 0;
 #endif
 }
