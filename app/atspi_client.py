@@ -120,8 +120,10 @@ class Client:
             match = re.match(r"^Hand (\d), card (\d)$", obj.description or "")
             if obj.getRole() == pyatspi.ROLE_IMAGE and match:
                 slots[(int(match.group(1)), int(match.group(2)))] = obj
-            if obj.getRole() == pyatspi.ROLE_LABEL and obj.name in COUNT_ROLES:
-                counts[obj.name] = obj
+            for role in COUNT_ROLES:  # named by its role, then its value once it has one
+                if obj.getRole() == pyatspi.ROLE_LABEL and (obj.name or "").startswith(role) and \
+                        re.match(r"^( .*)?$", obj.name[len(role):]) and not obj.name.endswith(":"):
+                    counts[role] = obj
         return slots, counts
 
     def deal(self):
@@ -169,6 +171,8 @@ class Client:
             self.check(label is not None and self.showing(label),
                        "%r is showing and visible" % name)
             values[name] = self.text_of(label) if label is not None else None
+            self.check(label is not None and label.name == "%s %s" % (name, values[name]),
+                       "%r is named by its role and value (%r)" % (name, label and label.name))
         running = 0
         for i, hand in enumerate(self.hands):
             count = sum(hi_lo(c) for c in hand)

@@ -20,7 +20,7 @@ class AnnouncerAccessible final : public QAccessibleWidget {
   }
 };
 
-// The label's role as its name, its caption as its value and as its (read-only) text.
+// The label's role and caption as its name, its caption as its value and its (read-only) text.
 class ValueLabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit ValueLabelAccessible(ValueLabel* label)
@@ -33,9 +33,9 @@ class ValueLabelAccessible final : public QAccessibleWidget, public QAccessibleT
   QString text(QAccessible::Text t) const override {
     switch (t) {
       case QAccessible::Name:
-        return label()->Role();
+        return Shown().isEmpty() ? label()->Role() : label()->Role() + QLatin1Char(' ') + Shown();
       case QAccessible::Value:
-        return label()->text();
+        return Shown();
       default:
         return QAccessibleWidget::text(t);
     }
@@ -52,9 +52,9 @@ class ValueLabelAccessible final : public QAccessibleWidget, public QAccessibleT
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   QString text(int startOffset, int endOffset) const override {
-    return label()->text().mid(startOffset, endOffset - startOffset);
+    return Shown().mid(startOffset, endOffset - startOffset);
   }
-  int characterCount() const override { return static_cast<int>(label()->text().size()); }
+  int characterCount() const override { return static_cast<int>(Shown().size()); }
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
@@ -65,6 +65,8 @@ class ValueLabelAccessible final : public QAccessibleWidget, public QAccessibleT
 
  private:
   const ValueLabel* label() const { return static_cast<const ValueLabel*>(object()); }
+  // The caption as far as it is on screen: nothing while the label is hidden.
+  QString Shown() const { return label()->isHidden() ? QString() : label()->text(); }
 };
 
 class PictureLabelAccessible final : public QAccessibleWidget {

@@ -32,7 +32,10 @@ class Announcer : public QWidget {
 };
 
 // A label that shows a value, such as a count: its accessible name is what the value is (its
-// role, "Running Count"), its accessible value and text the caption it shows ("3").
+// role) with the value, "Running Count 3" ("Running Count" alone while it shows nothing), and its
+// accessible value and text are the caption it shows ("3"). A screen reader that reads the window
+// line by line reads the names, so the value is in the name too. A hidden label tells only its
+// role: what is not on screen is not read out.
 class ValueLabel : public QLabel {
   Q_OBJECT
 

@@ -100,6 +100,10 @@ TEST_F(TrainerAccessTest, CountsAreNamedByRoleWithTheirValueAndHiddenUntilShown)
   for (int i = 0; i < 12; ++i) {
     EXPECT_FALSE(Showing(window->lblCount(i))) << i;
   }
+  // A hidden count gives nothing away: the hand's count is in its caption, not in what it says.
+  EXPECT_EQ(window->lblCount(0)->text(), "-1");
+  EXPECT_EQ(Name(window->lblCount(0)), "Hand 1 count");
+  EXPECT_EQ(Value(window->lblCount(0)), "");
   window->cmdShowCounts()->click();
   struct Case {
     int index;
@@ -112,7 +116,7 @@ TEST_F(TrainerAccessTest, CountsAreNamedByRoleWithTheirValueAndHiddenUntilShown)
                         Case{9, "Table Total", "1"}, Case{11, "Bet", "1 Unit"}}) {
     QAccessibleInterface* label = Access(window->lblCount(c.index));
     EXPECT_TRUE(Showing(window->lblCount(c.index))) << c.name;
-    EXPECT_EQ(label->text(QAccessible::Name), c.name);
+    EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("%1 %2").arg(c.name, c.value));
     EXPECT_EQ(label->text(QAccessible::Value), c.value) << c.name;
     ASSERT_NE(label->textInterface(), nullptr) << c.name;
     EXPECT_EQ(label->textInterface()->text(0, label->textInterface()->characterCount()), c.value);
