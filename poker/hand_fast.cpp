@@ -41,6 +41,22 @@ constexpr auto kCardBit = [] {
   return bits;
 }();
 
+// The exchange sort of five cards depends only on how their ranks compare. By the pattern of five
+// ranks, the n-th in slot order as base-5 digit n telling how many of the five rank lower: where
+// the sort takes each of its slots from, 3 bits a slot.
+constexpr auto kSortedFrom = [] {
+  std::array<std::uint16_t, 3125> from{};
+  for (std::size_t key = 0; key < from.size(); ++key) {
+    std::array<std::int32_t, 5> packed{};
+    for (std::size_t n = 0, digits = key; n < 5; ++n, digits /= 5) {
+      packed[n] = static_cast<std::int32_t>((digits % 5) << 16 | n);
+    }
+    internal::ExchangeSort(packed);
+    for (std::size_t i = 0; i < 5; ++i) from[key] |= static_cast<std::uint16_t>(packed[i] << (3 * i));
+  }
+  return from;
+}();
+
 // By the two slots left out, the other five in order, slot n in bits 3n to 3n + 2.
 constexpr auto kKeptSlots = [] {
   std::array<std::uint16_t, 64> kept{};
@@ -71,7 +87,6 @@ bool FindBestFive(const std::array<CardCode, 7>& cards, Found& found) {
   std::uint64_t bits = 0;
   std::uint64_t bitSum = 0;
   std::uint64_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
-  std::array<std::int32_t, 7> packed{};  // for the sort: rank << 16 | code
   unsigned codes = 0;
   found.seven = {};
   Unrolled<7>([&](std::size_t k) {
@@ -84,9 +99,7 @@ bool FindBestFive(const std::array<CardCode, 7>& cards, Found& found) {
     const std::uint64_t bit = kCardBit[code & 63u];
     bits |= bit;
     bitSum += bit;
-    const auto rank = static_cast<std::int32_t>(terms >> 60);
-    ranks |= std::uint64_t(rank) << (4 * k);
-    packed[k] = (rank << 16) | code;
+    ranks |= (terms >> 60) << (4 * k);
   });
   // Codes 0 to 51, and distinct: adding their bits then carries nowhere.
   if ((codes & ~63u) != 0 || (bits >> kCardsPerDeck) != 0 || bits != bitSum) return false;
@@ -129,10 +142,24 @@ bool FindBestFive(const std::array<CardCode, 7>& cards, Found& found) {
   const int second = LowestZeroNibble((ranks ^ (eachSlot * ((entry >> 20) & 0xF))) |
                                       (std::uint64_t{0xF} << (4 * first)));
   const unsigned slots = kKeptSlots[static_cast<std::size_t>(first * 8 + second)];
-  std::array<std::int32_t, 5> five{};
-  Unrolled<5>([&](std::size_t n) { five[n] = packed[(slots >> (3 * n)) & 7]; });
-  internal::ExchangeSort(five);
-  Unrolled<5>([&](std::size_t n) { put(n, static_cast<std::uint64_t>(five[n] & 0xFFFF)); });
+  std::array<CardCode, 5> kept{};
+  std::array<unsigned, 5> rankShift{};  // four times the rank
+  std::uint64_t keptRanks = 0;          // how many of each rank, rank r in bits 4r to 4r + 3
+  Unrolled<5>([&](std::size_t n) {
+    const unsigned slot = (slots >> (3 * n)) & 7;
+    kept[n] = cards[slot];
+    rankShift[n] = 4 * ((ranks >> (4 * slot)) & 0xF);
+    keptRanks += std::uint64_t{1} << rankShift[n];
+  });
+  // Counter r: how many of the five rank below r. No counter passes 5, so none carries.
+  const std::uint64_t below = (keptRanks * 0x1111111111111) << 4;
+  unsigned pattern = 0;
+  Unrolled<5>([&](std::size_t n) {
+    constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
+    pattern += static_cast<unsigned>((below >> rankShift[n]) & 0xF) * kPower[n];
+  });
+  const unsigned from = kSortedFrom[pattern];
+  Unrolled<5>([&](std::size_t n) { put(n, static_cast<std::uint16_t>(kept[(from >> (3 * n)) & 7])); });
   return true;
 }
 
