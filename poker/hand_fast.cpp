@@ -27,11 +27,11 @@
 namespace vorpeth {
 namespace {
 
-// The slot of the lowest nibble of the first seven that is 0. The flag of the lowest 0 nibble is
-// exact; only flags above it may be wrong.
+// The slot of the lowest nibble of the first seven that is 0, 7 if none. The flag of the lowest
+// 0 nibble is exact; only flags above it may be wrong.
 int LowestZeroNibble(std::uint64_t nibbles) {
   const std::uint64_t flags = (nibbles - 0x1111111) & ~nibbles & 0x8888888;
-  return std::countr_zero(flags) / 4;
+  return std::countr_zero(flags | 0x80000000) / 4;
 }
 
 // The code's own bit, for the check that seven codes are distinct cards of the deck.
@@ -92,11 +92,13 @@ bool FindBestFive(const std::array<CardCode, 7>& cards, Found& found) {
   Unrolled<7>([&](std::size_t k) {
     const auto code = static_cast<std::uint16_t>(cards[k]);
     codes |= code;
-    const std::uint64_t terms = internal::kCardTerms[code & 63u];
+    // Read one slot at a time, as they were just written: a read of several would wait.
+    const std::uint64_t card = code & 63u;
+    const std::uint64_t terms = internal::kCardTerms[card];
     sum += terms;
-    if (k < 4) found.seven[0] |= std::uint64_t{code} << (16 * k);
-    if (k >= 3) found.seven[1] |= std::uint64_t{code} << (16 * (k - 3));
-    const std::uint64_t bit = kCardBit[code & 63u];
+    if (k < 4) found.seven[0] |= card << (16 * k);
+    if (k >= 3) found.seven[1] |= card << (16 * (k - 3));
+    const std::uint64_t bit = kCardBit[card];
     bits |= bit;
     bitSum += bit;
     ranks |= (terms >> 60) << (4 * k);
