@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLocale>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -167,7 +168,8 @@ TEST_F(DrillWindowTest, TheTrueCountDrillShowsTheQuestionAndTheTraysDepth) {
   EXPECT_TRUE(window_->Tray()->isVisible());
   EXPECT_EQ(window_->Tray()->Discards(), 13);
   EXPECT_EQ(window_->Tray()->accessibleDescription(),
-            "13 of 208 cards in the tray, about 0.5 of 4 decks");
+            QStringLiteral("13 of 208 cards in the tray, about %1 of 4 decks")
+                .arg(QLocale().toString(0.5)));
   const QRect tray = window_->Tray()->TrayArea();
   EXPECT_NEAR(window_->Tray()->FilledArea().height(), (tray.height() - 4) * 13 / 208.0, 1.0);
   const QImage picture = window_->Tray()->grab().toImage();

@@ -7,6 +7,7 @@
 
 #include "drill/answer_text.h"
 #include "drill/record_plot.h"
+#include "qtsupport/to_qstring.h"
 
 namespace vorpeth::view {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kBottomMargin = 22;
 constexpr double kMark = 4.0;
 
 QString Seconds(double seconds) {
-  return QString::fromStdString(drill::HundredthsText(drill::ToHundredths(seconds), '.')) +
+  return ToQString(drill::HundredthsText(drill::ToHundredths(seconds), '.')) +
          QStringLiteral(" s");
 }
 
