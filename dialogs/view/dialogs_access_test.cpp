@@ -21,6 +21,7 @@
 #include "dialogs/view/qt_services.h"
 #include "platform/registry.h"
 #include "platform/testing/fake_services.h"
+#include "resources/resource_paths.h"
 
 namespace vorpeth::view {
 namespace {
@@ -130,6 +131,19 @@ TEST(AboutAccessTest, AfterTheSystemInfoMessageTheFocusReturnsToTheAboutBox) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == about.data(); }, 2000));
   EXPECT_EQ(QApplication::focusWidget(), about->cmdSysInfo());
   delete about;
+}
+
+TEST(AboutIconTest, IsDrawnForTheScreensDensityAt32By32LogicalPixels) {
+  for (const int scale : {1, 2, 3}) {
+    const QPixmap icon = AboutIcon(scale);
+    EXPECT_EQ(icon.size(), QSize(32 * scale, 32 * scale));
+    EXPECT_EQ(icon.deviceIndependentSize().toSize(), QSize(32, 32));
+    QImage drawn =
+        QImage(AboutIconPath(scale)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(scale);
+    EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+  }
+  EXPECT_EQ(AboutIcon(1.5).size(), QSize(48, 48));
 }
 
 }  // namespace
