@@ -45,7 +45,7 @@ struct Tables {
   std::array<std::uint32_t, 1 << 13> byFlushRanks{};
   std::array<double, 7462> scores{};  // one per class of equal hands
 
-  // Ranks every hand of five once with the straightforward ranking: takes a few milliseconds.
+  // Ranks every hand of five once with the straightforward ranking: about 40 ms.
   Tables();
 };
 
