@@ -37,6 +37,7 @@ class Client:
         self.failures = []
         self.spoken = []
         self.app = None
+        self.heard = 0
         self.process = None
         self.steps = [self.find_window, self.deal, self.read_deal, self.show_counts,
                       self.read_counts, self.exit]
@@ -127,10 +128,18 @@ class Client:
         return slots, counts
 
     def deal(self):
+        self.heard = len(self.spoken)
         self.press("Deal")
         return True
 
+    def announced(self):
+        """True once the program has spoken since the last press. Its events arrive in order, so
+        by then the cache has heard every change that the press made before it."""
+        return len(self.spoken) > self.heard
+
     def read_deal(self):
+        if not self.announced():
+            return False  # again shortly
         slots, counts = self.slots_and_counts()
         self.check(len(slots) == 16, "16 card slots named by hand and place (%d)" % len(slots))
         if len(slots) != 16:
@@ -160,10 +169,13 @@ class Client:
         return True
 
     def show_counts(self):
+        self.heard = len(self.spoken)
         self.press("Show Counts")
         return True
 
     def read_counts(self):
+        if not self.announced():
+            return False
         slots, counts = self.slots_and_counts()
         values = {}
         for name in COUNT_ROLES:
