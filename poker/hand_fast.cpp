@@ -41,22 +41,6 @@ constexpr auto kCardBit = [] {
   return bits;
 }();
 
-// The exchange sort of five cards depends only on how their ranks compare. By the pattern of five
-// ranks, the n-th in slot order as base-5 digit n telling how many of the five rank lower: where
-// the sort takes each of its slots from, 3 bits a slot.
-constexpr auto kSortedFrom = [] {
-  std::array<std::uint16_t, 3125> from{};
-  for (std::size_t key = 0; key < from.size(); ++key) {
-    std::array<std::int32_t, 5> packed{};
-    for (std::size_t n = 0, digits = key; n < 5; ++n, digits /= 5) {
-      packed[n] = static_cast<std::int32_t>((digits % 5) << 16 | n);
-    }
-    internal::ExchangeSort(packed);
-    for (std::size_t i = 0; i < 5; ++i) from[key] |= static_cast<std::uint16_t>(packed[i] << (3 * i));
-  }
-  return from;
-}();
-
 // By the two slots left out, the other five in order, slot n in bits 3n to 3n + 2.
 constexpr auto kKeptSlots = [] {
   std::array<std::uint16_t, 64> kept{};
@@ -160,7 +144,7 @@ bool FindBestFive(const std::array<CardCode, 7>& cards, Found& found) {
     constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
     pattern += static_cast<unsigned>((below >> rankShift[n]) & 0xF) * kPower[n];
   });
-  const unsigned from = kSortedFrom[pattern];
+  const unsigned from = tables.sortedFrom[pattern];
   Unrolled<5>([&](std::size_t n) { put(n, static_cast<std::uint16_t>(kept[(from >> (3 * n)) & 7])); });
   return true;
 }

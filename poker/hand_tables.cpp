@@ -8,6 +8,7 @@
 
 #include "poker/hand.h"
 #include "poker/internal/best_five_tables.h"
+#include "poker/internal/exchange_sort.h"
 
 namespace vorpeth::internal {
 namespace {
@@ -55,6 +56,15 @@ Tables::Tables() {
   for (int below = 0; below < 8; ++below)
     for (int digits = 0; digits < 625; ++digits) middle[below * 625 + digits] = part(digits, 5, 4, below);
   for (int digits = 0; digits < 625; ++digits) high[digits] = part(digits, 9, 4, -1);
+
+  for (std::size_t key = 0; key < sortedFrom.size(); ++key) {
+    std::array<std::int32_t, 5> packed{};
+    for (std::size_t n = 0, digits = key; n < 5; ++n, digits /= 5) {
+      packed[n] = static_cast<std::int32_t>((digits % 5) << 16 | n);
+    }
+    ExchangeSort(packed);
+    for (std::size_t i = 0; i < 5; ++i) sortedFrom[key] |= static_cast<std::uint16_t>(packed[i] << (3 * i));
+  }
 
   std::map<double, std::uint16_t> numbers;
   const auto number = [&](double score) {

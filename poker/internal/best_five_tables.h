@@ -44,6 +44,10 @@ struct Tables {
   // the best five's ranks from bit 16 on.
   std::array<std::uint32_t, 1 << 13> byFlushRanks{};
   std::array<double, 7462> scores{};  // one per class of equal hands
+  // The exchange sort of five cards depends only on how their ranks compare. By the pattern of
+  // five ranks, the n-th in slot order as base-5 digit n telling how many of the five rank lower:
+  // where the sort takes each of its slots from, 3 bits a slot.
+  std::array<std::uint16_t, 3125> sortedFrom{};
 
   // Ranks every hand of five once with the straightforward ranking: about 40 ms.
   Tables();
