@@ -88,7 +88,7 @@ bool FindBestFive(const std::array<CardCode, 7>& cards, Found& found) {
     ranks |= (terms >> 60) << (4 * k);
   });
   // Codes 0 to 51, and distinct: adding their bits then carries nowhere.
-  if ((codes & ~63u) != 0 || (bits >> kCardsPerDeck) != 0 || bits != bitSum) return false;
+  if (((codes & ~63u) | (bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) return false;
 
   const internal::Tables& tables = internal::TheTables();
   const std::uint32_t entry =
