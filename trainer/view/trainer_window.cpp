@@ -256,6 +256,16 @@ void TrainerWindow::CreateMenus() {
   QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
   about->setObjectName(QStringLiteral("szAbout"));
   about->addAction(szAbout2_);
+
+  // Without access keys the menus are reached by F10, as on most desktops: it opens the first
+  // menu, and the arrow keys go on from there.
+  auto* menuKey = new QAction(this);
+  menuKey->setObjectName(QStringLiteral("menuKey"));
+  menuKey->setShortcut(QKeySequence(kMenuKey));
+  menuKey->setShortcutContext(Qt::WindowShortcut);
+  addAction(menuKey);
+  connect(menuKey, &QAction::triggered, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 QLabel* TrainerWindow::Card(int index) const {

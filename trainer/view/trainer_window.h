@@ -30,7 +30,8 @@ class Announcer;
 // spoken by a notification that has no look of its own.
 //
 // Keys: Return and keypad Enter press the focused button, as Space does; F5 presses Deal, F6
-// Show Counts and F7 ReShuffle from anywhere in the window. They draw nothing on screen.
+// Show Counts and F7 ReShuffle from anywhere in the window; F10 opens the menus. They draw nothing
+// on screen.
 class TrainerWindow : public QMainWindow {
   Q_OBJECT
 
@@ -64,6 +65,8 @@ class TrainerWindow : public QMainWindow {
   static constexpr Qt::Key kDealKey = Qt::Key_F5;
   static constexpr Qt::Key kShowCountsKey = Qt::Key_F6;
   static constexpr Qt::Key kReShuffleKey = Qt::Key_F7;
+  // Opens the menu bar's first menu.
+  static constexpr Qt::Key kMenuKey = Qt::Key_F10;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -241,6 +241,28 @@ TEST_F(TrainerAccessTest, WindowWideKeysPressTheTableButtonsFromAnywhereAndShowN
   }
 }
 
+TEST_F(TrainerAccessTest, F10OpensTheMenusWhichTheArrowKeysThenRunThrough) {
+  QTest::keyClick(window.get(), TrainerWindow::kMenuKey);
+  auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->objectName(), "szFile");
+  QTest::keyClick(file, Qt::Key_Right);
+  auto* tools = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools->objectName(), "szTools");
+  // Some platforms highlight the first item of a menu opened from the keyboard, some none.
+  for (int i = 0; i < 3 && (tools->activeAction() == nullptr ||
+                            tools->activeAction()->text() != QStringLiteral("Options"));
+       ++i) {
+    QTest::keyClick(tools, Qt::Key_Down);
+  }
+  ASSERT_NE(tools->activeAction(), nullptr);
+  EXPECT_EQ(tools->activeAction()->text(), QStringLiteral("Options"));
+  QTest::keyClick(tools, Qt::Key_Return);
+  EXPECT_EQ(host.options, 1);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 // Run at QT_SCALE_FACTOR=1 and 2 (see CMakeLists.txt): the slot shows, pixel for pixel, the
 // picture drawn for the screen's density.
 TEST_F(TrainerAccessTest, ADealtSlotShowsThePictureDrawnForTheScreensDensity) {
