@@ -93,6 +93,7 @@ void AboutDialog::ShowForm() {
   move(origin + PixelPoint(form_.Left(), form_.Top()));
   lblTitle_->setText(ToQString(form_.lblTitle()));
   lblVersion_->setText(ToQString(form_.lblVersion()));
+  picIcon_->setAccessibleName(lblTitle_->text());  // the program's sign
 }
 
 }  // namespace vorpeth::view

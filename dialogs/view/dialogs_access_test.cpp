@@ -128,6 +128,7 @@ TEST(AboutAccessTest, AfterTheSystemInfoMessageTheFocusReturnsToTheAboutBox) {
   about->cmdSysInfo()->setFocus();
   QTest::keyClick(about->cmdSysInfo(), Qt::Key_Space);
   EXPECT_EQ(said, "System Information Is Unavailable At This Time");
+  EXPECT_EQ(Access(about->picIcon())->text(QAccessible::Name), "Vorpeth");
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == about.data(); }, 2000));
   EXPECT_EQ(QApplication::focusWidget(), about->cmdSysInfo());
   delete about;
