@@ -67,28 +67,30 @@ struct Found {
 // For seven distinct codes 0 to 51, their best five; false for any other cards.
 bool FindBestFive(const std::array<CardCode, 7>& cards, Found& found) {
   using internal::Unrolled;
-  std::uint64_t sum = 0;
+  // Read one slot at a time, as they were just written: a read of several would wait.
   std::uint64_t bits = 0;
   std::uint64_t bitSum = 0;
-  std::uint64_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
   unsigned codes = 0;
-  found.seven = {};
   Unrolled<7>([&](std::size_t k) {
     const auto code = static_cast<std::uint16_t>(cards[k]);
     codes |= code;
-    // Read one slot at a time, as they were just written: a read of several would wait.
-    const std::uint64_t card = code & 63u;
-    const std::uint64_t terms = internal::kCardTerms[card];
-    sum += terms;
-    if (k < 4) found.seven[0] |= card << (16 * k);
-    if (k >= 3) found.seven[1] |= card << (16 * (k - 3));
-    const std::uint64_t bit = kCardBit[card];
-    bits |= bit;
-    bitSum += bit;
-    ranks |= (terms >> 60) << (4 * k);
+    bits |= kCardBit[code & 63u];
+    bitSum += kCardBit[code & 63u];
   });
   // Codes 0 to 51, and distinct: adding their bits then carries nowhere.
   if (((codes & ~63u) | (bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) return false;
+
+  std::uint64_t sum = 0;
+  std::uint64_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
+  found.seven = {};
+  Unrolled<7>([&](std::size_t k) {
+    const auto card = static_cast<std::uint64_t>(cards[k]);
+    const std::uint64_t terms = internal::kCardTerms[card];
+    sum += terms;
+    ranks |= (terms >> 60) << (4 * k);
+    if (k < 4) found.seven[0] |= card << (16 * k);
+    if (k >= 3) found.seven[1] |= card << (16 * (k - 3));
+  });
 
   const internal::Tables& tables = internal::TheTables();
   const std::uint32_t entry =
