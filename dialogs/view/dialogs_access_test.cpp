@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "dialogs/frm_about.h"
 #include "dialogs/frm_options.h"
@@ -22,6 +21,7 @@
 #include "platform/registry.h"
 #include "platform/testing/fake_services.h"
 #include "resources/resource_paths.h"
+#include "testing/message_box_watch.h"
 
 namespace vorpeth::view {
 namespace {
@@ -119,14 +119,13 @@ TEST(AboutAccessTest, AfterTheSystemInfoMessageTheFocusReturnsToTheAboutBox) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(about));
 
   QString said;
-  QTimer::singleShot(100, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    said = box->text();
-    QTest::keyClick(box, Qt::Key_Return);
+  testing::MessageBoxWatch watch([&](QMessageBox& box) {
+    said = box.text();
+    QTest::keyClick(&box, Qt::Key_Return);
   });
   about->cmdSysInfo()->setFocus();
   QTest::keyClick(about->cmdSysInfo(), Qt::Key_Space);
+  EXPECT_TRUE(watch.Found()) << "no message box showed up";
   EXPECT_EQ(said, "System Information Is Unavailable At This Time");
   EXPECT_EQ(Access(about->picIcon())->text(QAccessible::Name), "Vorpeth");
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == about.data(); }, 2000));
