@@ -40,6 +40,7 @@ QWidget* MakeLine(QWidget* parent, const TwipsLine& line) {
   palette.setColor(QPalette::Window, QColor::fromRgb(line.Rgb));
   strip->setPalette(palette);
   strip->setAutoFillBackground(true);
+  strip->setAccessibleName(QStringLiteral("Separator"));
   return strip;
 }
 

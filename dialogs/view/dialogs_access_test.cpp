@@ -22,6 +22,7 @@
 #include "platform/testing/fake_services.h"
 #include "resources/resource_paths.h"
 #include "testing/message_box_watch.h"
+#include "testing/unnamed_widgets.h"
 
 namespace vorpeth::view {
 namespace {
@@ -68,6 +69,10 @@ TEST_F(OptionsAccessTest, OnlyTheShownPageIsReportedAsShowing) {
   QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);  // the one tab again
   EXPECT_FALSE(Access(dialog->picOptions(0))->state().invisible);
   EXPECT_TRUE(Access(dialog->picOptions(1))->state().invisible);
+}
+
+TEST_F(OptionsAccessTest, EverythingInTheDialogHasAName) {
+  EXPECT_EQ(testing::UnnamedWidgets(dialog.get()), QStringList{});
 }
 
 TEST_F(OptionsAccessTest, ReturnAndEnterPressNoButtonButTheFocusedOne) {
@@ -131,6 +136,17 @@ TEST(AboutAccessTest, AfterTheSystemInfoMessageTheFocusReturnsToTheAboutBox) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == about.data(); }, 2000));
   EXPECT_EQ(QApplication::focusWidget(), about->cmdSysInfo());
   delete about;
+}
+
+TEST(AboutAccessTest, EverythingInTheBoxHasAName) {
+  MemoryRegistry registry;
+  testing::FakeFileSystem files;
+  testing::FakeLauncher launcher;
+  testing::FakeAlert alert;
+  frmAbout form{registry, files, launcher, alert};
+  AboutDialog about(form);
+  about.show();
+  EXPECT_EQ(testing::UnnamedWidgets(&about), QStringList{});
 }
 
 TEST(AboutIconTest, IsDrawnForTheScreensDensityAt32By32LogicalPixels) {

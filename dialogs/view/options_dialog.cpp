@@ -121,10 +121,12 @@ OptionsDialog::OptionsDialog(frmOptions& form, QSize screen)
   tbsOptions_ = new QTabWidget(this);
   tbsOptions_->setObjectName("tbsOptions");
   tbsOptions_->setGeometry(PixelRect(ol::kTabStrip));
+  tbsOptions_->setAccessibleName(QStringLiteral("Option pages"));
 
   for (int i = 0; i < ol::kPages; ++i) {
     picOptions_[i] = new QWidget(this);
     picOptions_[i]->setObjectName(QStringLiteral("picOptions%1").arg(i));
+    picOptions_[i]->setAccessibleName(QStringLiteral("Page %1").arg(i + 1));
   }
   fraSample_[0] = new QGroupBox(ToQString(ol::kFraSample1Caption), picOptions_[0]);
   fraSample_[0]->setGeometry(PixelRect(ol::kFraSample1));
@@ -137,6 +139,7 @@ OptionsDialog::OptionsDialog(frmOptions& form, QSize screen)
   // Windows), so that it is not known by its value alone.
   label1_->setBuddy(cmbNumberDecks_);
   cmbNumberDecks_->setAccessibleName(label1_->text());
+  cmbNumberDecks_->lineEdit()->setAccessibleName(label1_->text());
   label2_ = MakeLabel(fraSample_[0], ol::kLabel2, ol::kLabel2Caption);
   check1_ = new TriStateCheckBox(ToQString(ol::kCheck1Caption), fraSample_[0]);
   check1_->setTristate(true);
@@ -218,6 +221,7 @@ void OptionsDialog::ShowForm() {
   }
   for (int i = 0; i < tbsOptions_->count(); ++i) {
     tbsOptions_->setTabText(i, ToQString(tabs[i].Caption));
+    tbsOptions_->widget(i)->setAccessibleName(ToQString(tabs[i].Caption));
     tbsOptions_->setTabToolTip(i, ToQString(tabs[i].ToolTipText));
   }
   tbsOptions_->setCurrentIndex(form_.SelectedTab() - 1);

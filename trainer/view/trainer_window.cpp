@@ -117,6 +117,7 @@ void TrainerWindow::CreateTable() {
   green.setColor(QPalette::Window, kTableGreen);
   frame1_->setPalette(green);
   frame1_->setAutoFillBackground(true);
+  frame1_->setAccessibleName(QStringLiteral("Card table"));
 
   // Creation order is stacking order: banner, then cards, then the hand counts above them.
   const QString banner = QStringLiteral("Garvossa Blackjack Counter");

@@ -22,6 +22,7 @@
 #include "trainer/testing/fake_host.h"
 #include "trainer/testing/stacked_shoe.h"
 #include "trainer/view/trainer_window.h"
+#include "testing/unnamed_widgets.h"
 
 namespace vorpeth::view {
 namespace {
@@ -137,6 +138,13 @@ TEST_F(TrainerAccessTest, CountsAreNamedByRoleWithTheirValueAndHiddenUntilShown)
   }
   window->cmdShuffle()->click();
   for (int i = 0; i < 12; ++i) EXPECT_FALSE(Showing(window->lblCount(i))) << i;
+}
+
+TEST_F(TrainerAccessTest, EverythingOnTheTableHasAName) {
+  EXPECT_EQ(vorpeth::testing::UnnamedWidgets(window->centralWidget()), QStringList{});
+  window->cmdDealBoard()->click();
+  window->cmdShowCounts()->click();
+  EXPECT_EQ(vorpeth::testing::UnnamedWidgets(window->centralWidget()), QStringList{});
 }
 
 TEST_F(TrainerAccessTest, TheShoeDisplaysAreNamedAndLabelledByTheirTitles) {
