@@ -145,7 +145,9 @@ void Hand::SettleKickers() {
   if (kickersPending_ == 0) return;
   const int wanted = std::exchange(kickersPending_, 0);
   Hand ranking;
-  ranking.HandCards = kickerCards_;
+  for (std::size_t k = 0; k < kSlots; ++k) {
+    ranking.HandCards[k] = static_cast<CardCode>((kickerCards_ >> (6 * k)) & 63);
+  }
   ranking.CardCount = 7;
   ranking.BestFive();
   ranking.RankHand();

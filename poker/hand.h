@@ -121,10 +121,11 @@ class Hand {
   int KickerCount = 0;
 
   // Left by the fast BestFive: TextRank is that of the best five of SavedCards, and Kickers
-  // 0 to kickersPending_ - 1 are those that the straightforward search of kickerCards_ leaves.
+  // 0 to kickersPending_ - 1 are those that the straightforward search of kickerCards_ leaves
+  // (seven codes 0 to 51, slot k's in bits 6k to 6k + 5).
   mutable bool wordsPending_ = false;
   std::uint8_t kickersPending_ = 0;
-  std::array<CardCode, 7> kickerCards_{};
+  std::uint64_t kickerCards_ = 0;
 
   Alert* warnings_;
 };

@@ -11,10 +11,10 @@
 namespace vorpeth::internal {
 
 // What each card code adds to the sum of seven cards: bits 0-11 hold 5^r for ranks r 0 to 4,
-// bits 12-21 5^(r - 5) for ranks 5 to 8, bits 22-31 5^(r - 9) for ranks 9 to 12, so that each
-// rank's count is a base-5 digit; bits 32-35 count the cards of ranks 0 to 4, and from bit 36 on
-// each suit s has a three-bit counter at 36 + 3s. Bits 60-63 hold the card's own rank, whose sum
-// is never read. Codes 52 to 63 add nothing; the fast path takes no such code.
+// bits 12-14 count the cards of those ranks, bits 15-24 hold 5^(r - 5) for ranks 5 to 8 and bits
+// 25-34 5^(r - 9) for ranks 9 to 12, so that each rank's count is a base-5 digit; from bit 36 on
+// each suit s has a three-bit counter at 36 + 3s. Codes 52 to 63 add nothing; the fast path takes
+// no such code.
 constexpr std::array<std::uint64_t, 64> kCardTerms = [] {
   std::array<std::uint64_t, 64> terms{};
   for (int code = 0; code < kCardsPerDeck; ++code) {
@@ -22,10 +22,9 @@ constexpr std::array<std::uint64_t, 64> kCardTerms = [] {
     const int digit = rank < 5 ? rank : rank < 9 ? rank - 5 : rank - 9;
     std::uint64_t power = 1;
     for (int i = 0; i < digit; ++i) power *= 5;
-    const int field = rank < 5 ? 0 : rank < 9 ? 12 : 22;
-    terms[static_cast<std::size_t>(code)] =
-        (power << field) | (std::uint64_t{rank < 5} << 32) |
-        (std::uint64_t{1} << (36 + 3 * (code / kRanks))) | (std::uint64_t(rank) << 60);
+    const int field = rank < 5 ? 0 : rank < 9 ? 15 : 25;
+    terms[static_cast<std::size_t>(code)] = (power << field) | (std::uint64_t{rank < 5} << 12) |
+                                            (std::uint64_t{1} << (36 + 3 * (code / kRanks)));
   }
   return terms;
 }();
@@ -35,7 +34,7 @@ struct Tables {
   // ranks 0 to 4 fill the lowest sorted slots, ranks 5 to 8 follow them, ranks 9 to 12 end at
   // the seventh slot.
   std::array<std::uint16_t, 3125> low{};
-  std::array<std::uint16_t, 8 * 625> middle{};  // by the cards of ranks 0 to 4, then the digits
+  std::array<std::uint16_t, 625 * 8> middle{};  // by the digits, then the cards of ranks 0 to 4
   std::array<std::uint16_t, 625> high{};
   // By multiset number: the score's number in bits 0-15, the two ranks the best five leaves out
   // in bits 16-19 and 20-23, and in bits 24-25 how many kicker entries the search writes.
@@ -46,8 +45,9 @@ struct Tables {
   std::array<double, 7462> scores{};  // one per class of equal hands
   // The exchange sort of five cards depends only on how their ranks compare. By the pattern of
   // five ranks, the n-th in slot order as base-5 digit n telling how many of the five rank lower:
-  // where the sort takes each of its slots from, 3 bits a slot.
-  std::array<std::uint16_t, 3125> sortedFrom{};
+  // where the sort takes each of its slots from, as six times the place in slot order, 5 bits a
+  // slot.
+  std::array<std::uint32_t, 3125> sortedFrom{};
 
   // Ranks every hand of five once with the straightforward ranking: about 40 ms.
   Tables();
