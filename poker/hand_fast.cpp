@@ -34,12 +34,14 @@ unsigned LowestZeroNibble(std::uint32_t nibbles) {
   return static_cast<unsigned>(std::countr_zero(flags | 0x80000000)) / 4;
 }
 
-// The code's own bit, for the check that seven codes are distinct cards of the deck.
-constexpr auto kCardBit = [] {
-  std::array<std::uint64_t, 64> bits{};
-  for (std::size_t code = 0; code < bits.size(); ++code) bits[code] = std::uint64_t{1} << code;
-  return bits;
-}();
+// The number of bits set, by adding neighbouring fields, without a call where the processor has
+// no instruction for it.
+unsigned BitCount(std::uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+  return static_cast<unsigned>((x * 0x0101010101010101) >> 56);
+}
 
 // By slot k and code, the code's rank in bits 4k to 4k + 3.
 constexpr auto kRankAt = [] {
@@ -49,6 +51,13 @@ constexpr auto kRankAt = [] {
       at[k][code] = static_cast<std::uint32_t>(code % kRanks) << (4 * k);
     }
   return at;
+}();
+
+// By code, 1 in the 4-bit counter of its rank.
+constexpr auto kRankOne = [] {
+  std::array<std::uint64_t, 64> one{};
+  for (std::size_t code = 0; code < one.size(); ++code) one[code] = std::uint64_t{1} << (4 * (code % kRanks));
+  return one;
 }();
 
 // By code, four times its rank.
@@ -78,34 +87,32 @@ constexpr auto kDropMasks = [] {
 
 }  // namespace
 
-// For seven distinct codes 0 to 51 their best five, and false, changing nothing, for any other
-// hand. The slots are read and written one at a time: a wide read of narrow writes would wait.
+// For seven distinct codes 0 to 51 their best five, and false for any other hand, which then
+// goes the straightforward way. The slots are read one at a time, in one pass that gathers all
+// that the search needs, and written one at a time: a wide read of narrow writes would wait.
 bool Hand::FastBestFive() {
   if (CardCount != 7) return false;
-  std::array<unsigned, 7> code{};
   unsigned any = 0;
-  Unrolled<7>([&](std::size_t k) {
-    code[k] = static_cast<std::uint16_t>(HandCards[k]);
-    any |= code[k];
-  });
-  if (any >= 64) return false;
   std::uint64_t bits = 0;
-  std::uint64_t bitSum = 0;
   Unrolled<7>([&](std::size_t k) {
-    bits |= kCardBit[code[k]];
-    bitSum += kCardBit[code[k]];
+    const unsigned code = static_cast<std::uint16_t>(HandCards[k]);
+    any |= code;
+    bits |= std::uint64_t{1} << (code & 63);
   });
-  // Codes 0 to 51, and distinct: adding their bits then carries nowhere.
-  if (((bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) return false;
+  // Codes 0 to 51, and distinct: seven bits set.
+  if ((any & ~63u) != 0 || (bits >> kCardsPerDeck) != 0 || BitCount(bits) != 7) return false;
 
   std::uint64_t sum = 0;
+  std::uint64_t counts = 0;  // how many of each rank, rank r in bits 4r to 4r + 3
   std::uint32_t ranks = 0;   // slot k's rank in bits 4k to 4k + 3
   std::uint64_t seven = 0;   // slot k's code in bits 6k to 6k + 5
   Unrolled<7>([&](std::size_t k) {
-    sum += internal::kCardTerms[code[k]];
-    ranks += kRankAt[k][code[k]];
-    seven |= std::uint64_t{code[k]} << (6 * k);
-    SavedCards[k] = HandCards[k];
+    const auto code = static_cast<std::uint16_t>(HandCards[k]);
+    sum += internal::kCardTerms[code];
+    counts += kRankOne[code];
+    ranks += kRankAt[k][code];
+    seven |= std::uint64_t{code} << (6 * k);
+    SavedCards[k] = static_cast<CardCode>(seven >> (6 * k));  // no field above k is set yet
   });
 
   const internal::Tables& tables = internal::TheTables();
@@ -123,44 +130,37 @@ bool Hand::FastBestFive() {
   CardCount = 5;
   wordsPending_ = true;
 
-  // A suit counter of 5 or more: its top bit and one of the other two.
+  // A suit counter of 5 or more: its top bit and one of the other two. Both the flush and the
+  // other answer are worked out, and one is chosen without a branch.
   const std::uint64_t suits = sum >> 36;
   const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
-  if (fiveOfASuit != 0) {
-    const int suit = std::countr_zero(fiveOfASuit) / 3;
-    const std::uint32_t flush = tables.byFlushRanks[(bits >> (kRanks * suit)) & 0x1FFF];
-    Score = tables.scores[flush & 0xFFFF];
-    // Five distinct ranks sort into rank order.
-    std::uint32_t kept = flush >> 16;
-    Unrolled<5>([&](std::size_t n) {
-      HandCards[n] = static_cast<CardCode>(suit * kRanks + std::countr_zero(kept));
-      kept &= kept - 1;
-    });
-    return true;
-  }
+  const bool flush = fiveOfASuit != 0;
+  const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x200)) / 3;
+  const std::uint64_t byFlush = tables.byFlushRanks[(bits >> (kRanks * suit)) & 0x1FFF];
+  // Its cards in rank order, the order the sort leaves them in.
+  const std::uint64_t flushFive = (byFlush >> 16) + suit * kRanks * std::uint64_t{0x41041041};
+  constexpr std::uint32_t kInOrder = 0 | 6 << 5 | 12 << 10 | 18 << 15 | 24 << 20;
 
-  Score = tables.scores[entry & 0xFFFF];
   const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * ((entry >> 16) & 0xF)));
   // The second left-out card, not in the first one's slot when both have one rank.
   const unsigned second = LowestZeroNibble((ranks ^ (0x1111111 * ((entry >> 20) & 0xF))) |
                                            (std::uint32_t{0xF} << (4 * first)));
   const auto& masks = kDropMasks[first * 8 + second];
-  const std::uint64_t five = (seven & masks[0]) | ((seven >> 6) & masks[1]) | ((seven >> 12) & masks[2]);
-  // How many of each rank the five hold, rank r in bits 4r to 4r + 3, and then for each rank
-  // how many of the five rank below it. No counter passes 5, so none carries.
-  std::array<unsigned, 5> shift{};
-  std::uint64_t counts = 0;
-  Unrolled<5>([&](std::size_t n) {
-    shift[n] = kRankShift[(five >> (6 * n)) & 63];
-    counts += std::uint64_t{1} << shift[n];
-  });
-  const std::uint64_t below = (counts * 0x1111111111111) << 4;
+  const std::uint64_t kept = (seven & masks[0]) | ((seven >> 6) & masks[1]) | ((seven >> 12) & masks[2]);
+  // For each rank how many of the five rank below it. No counter passes 5, so none carries.
+  const std::uint64_t keptCounts = counts - kRankOne[(entry >> 16) & 0xF] - kRankOne[(entry >> 20) & 0xF];
+  const std::uint64_t below = (keptCounts * 0x1111111111111) << 4;
   unsigned pattern = 0;
   Unrolled<5>([&](std::size_t n) {
     constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
-    pattern += static_cast<unsigned>((below >> shift[n]) & 0xF) * kPower[n];
+    const unsigned shift = kRankShift[(kept >> (6 * n)) & 63];
+    pattern += static_cast<unsigned>((below >> shift) & 0xF) * kPower[n];
   });
-  const std::uint32_t from = tables.sortedFrom[pattern];
+  const std::uint32_t sorted = tables.sortedFrom[pattern];
+
+  const std::uint64_t five = flush ? flushFive : kept;
+  const std::uint32_t from = flush ? kInOrder : sorted;
+  Score = tables.scores[(flush ? byFlush : entry) & 0xFFFF];
   Unrolled<5>([&](std::size_t n) {
     HandCards[n] = static_cast<CardCode>((five >> ((from >> (5 * n)) & 31)) & 63);
   });

@@ -143,7 +143,11 @@ Tables::Tables() {
     for (std::size_t i : left) {
       if (i < ranks.size()) kept &= ~(1u << ranks[i]);
     }
-    byFlushRanks[held] = number(score) | kept << 16;
+    std::uint64_t five = 0;  // the kept ranks in ascending order, 6 bits each
+    for (int r = kRanks, n = 5; r-- > 0;) {
+      if ((kept >> r & 1) != 0) five |= std::uint64_t(r) << (6 * --n);
+    }
+    byFlushRanks[held] = number(score) | five << 16;
   }
 }
 

@@ -1,13 +1,16 @@
 // Every seven-card hand of one deck, twice:
-// 1. through Hand::BestFive on one thread, timed (pin it to one core with taskset): the
-//    categories of the best five are counted and compared with the published seven-card table;
+// 1. through Hand::BestFive on one thread, timed (pin it to one core with taskset): each hand is
+//    loaded with the full round (NewHand, two AddCard, WindowHand, BestFive, ShowScore), its cards
+//    in ascending slots and changed in place from one hand to the next, so that little of the time
+//    is the enumeration's; the categories of the best five are counted and compared with the
+//    published seven-card table;
 // 2. through both BestFive and BestFiveReference, which must agree on everything a caller can
 //    see: the returned slots, ShowHand, ShowScore to the bit, ShowTextRank, ShowCardCount, no
 //    warning, the saved cards that BuildHand loads, and the kicker entries that a ranking of a
 //    lone pair reads afterwards; on all cores, or as many threads as given.
 //   build-dir/bench/exhaustive7/exhaustive7 [threads] [--no-compare]
-// Each combination is placed in the seven slots in a pseudo-random order (fixed per run), so
-// the slot order that decides ties varies. Exits non-zero on any mismatch or difference.
+// In the comparison each combination is placed in the seven slots in a pseudo-random order
+// (fixed per run), so the slot order that decides ties varies. Exits non-zero on any mismatch or difference.
 #include <array>
 #include <atomic>
 #include <bit>
@@ -92,6 +95,18 @@ void ForEachHand(int a, int b, SplitMix& random, Visit&& visit) {
           }
 }
 
+// Calls visit(cards) for every combination whose two lowest cards are (a, b), in ascending slots;
+// each loop writes only its own slot.
+template <typename Visit>
+void ForEachHandInOrder(int a, int b, Visit&& visit) {
+  std::array<CardCode, 7> cards{static_cast<CardCode>(a), static_cast<CardCode>(b)};
+  for (cards[2] = static_cast<CardCode>(b + 1); cards[2] < 48; ++cards[2])
+    for (cards[3] = static_cast<CardCode>(cards[2] + 1); cards[3] < 49; ++cards[3])
+      for (cards[4] = static_cast<CardCode>(cards[3] + 1); cards[4] < 50; ++cards[4])
+        for (cards[5] = static_cast<CardCode>(cards[4] + 1); cards[5] < 51; ++cards[5])
+          for (cards[6] = static_cast<CardCode>(cards[5] + 1); cards[6] < 52; ++cards[6]) visit(cards);
+}
+
 bool CountCategories(unsigned threads) {
   std::vector<std::pair<int, int>> units;
   for (int a = 0; a < 52; ++a)
@@ -107,8 +122,7 @@ bool CountCategories(unsigned threads) {
       Hand hand(&alert);
       Tally& tally = tallies[t];
       for (std::size_t u; (u = next.fetch_add(1)) < units.size();) {
-        SplitMix random{u * 7919 + 1};
-        ForEachHand(units[u].first, units[u].second, random,
+        ForEachHandInOrder(units[u].first, units[u].second,
                     [&](std::span<const CardCode, 7> cards) {
                       hand.NewHand();
                       hand.AddCard(cards[0]);

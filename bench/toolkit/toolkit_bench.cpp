@@ -41,8 +41,10 @@ std::vector<std::array<CardCode, 7>> RandomHands(std::size_t count, int size) {
   return hands;
 }
 
-// Random hands, few enough to stay in the cache with the tables: the time is the evaluator's.
-constexpr std::size_t kHands = 1 << 12;
+// Random hands, about a million: too many for the branch predictor to learn their outcomes, as it
+// learns a few thousand repeated hands. They are read in order, so the prefetcher keeps them
+// coming and the time is still the evaluator's.
+constexpr std::size_t kHands = 1 << 20;
 
 // One hand per iteration: the time column is the time per hand, items per second are hands/s.
 void SetRates(benchmark::State& state) {
@@ -103,7 +105,7 @@ BENCHMARK(BestFiveOfSeven<&Hand::BestFive>)->Name("BM_BestFive")->UseManualTime(
 BENCHMARK(BestFiveOfSeven<&Hand::BestFiveReference>)->Name("BM_BestFiveReference")->UseManualTime();
 
 // The whole seven-card round on one hand: NewHand, two AddCard, WindowHand, BestFive and
-// ShowScore.
+// ShowScore. The time column is the time per round.
 void BM_BestFiveRound(benchmark::State& state) {
   const auto hands = RandomHands(kHands, 7);
   SilentAlert alert;

@@ -39,9 +39,9 @@ struct Tables {
   // By multiset number: the score's number in bits 0-15, the two ranks the best five leaves out
   // in bits 16-19 and 20-23, and in bits 24-25 how many kicker entries the search writes.
   std::array<std::uint32_t, 50388> byRanks{};  // C(19, 7)
-  // By the set of ranks held in the flush suit: the score's number in bits 0-15 and the set of
-  // the best five's ranks from bit 16 on.
-  std::array<std::uint32_t, 1 << 13> byFlushRanks{};
+  // By the set of ranks held in the flush suit: the score's number in bits 0-15 and the best
+  // five's ranks in ascending order, 6 bits each, from bit 16 on.
+  std::array<std::uint64_t, 1 << 13> byFlushRanks{};
   std::array<double, 7462> scores{};  // one per class of equal hands
   // The exchange sort of five cards depends only on how their ranks compare. By the pattern of
   // five ranks, the n-th in slot order as base-5 digit n telling how many of the five rank lower:
