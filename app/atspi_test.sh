@@ -10,22 +10,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out" "$out/runtime"
 chmod 700 "$out/runtime"
 
-display=""
-for n in $(seq 150 250); do
-  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+# shellcheck source=app/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
+xvfb=""
+start_xvfb "$out" || { kill "$xvfb" 2>/dev/null; exit 1; }
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
 
 # dbus-run-session ends the session bus, and with it the accessibility bus it started, when the
 # client ends; the client ends the program.

@@ -9,28 +9,16 @@ shift 2
 runner=("$@")
 mkdir -p "$out"
 
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
+# shellcheck source=app/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
+xvfb=""
+start_xvfb "$out" || { kill "$xvfb" 2>/dev/null; exit 1; }
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-
-for _ in $(seq 50); do
-  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
 
 env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM DISPLAY="$display" "${runner[@]}" "$program" \
   </dev/null >"$out/program.log" 2>&1 &
