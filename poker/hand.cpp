@@ -57,6 +57,13 @@ constexpr std::array<SubsetSlots, 21> kSubsets = [] {
 static_assert(kSubsets[0] == SubsetSlots{0, 1, 2, 3, 4});
 static_assert(kSubsets[20] == SubsetSlots{2, 3, 4, 5, 6});
 
+// Seven codes 0 to 51 packed six bits apiece, slot k's in bits 6k to 6k + 5.
+std::array<CardCode, 7> Unpacked(std::uint64_t packed) {
+  std::array<CardCode, 7> cards{};
+  for (std::size_t k = 0; k < kSlots; ++k) cards[k] = static_cast<CardCode>((packed >> (6 * k)) & 63);
+  return cards;
+}
+
 std::string_view Word(int rank) { return kRankWords[static_cast<std::size_t>(rank)]; }
 
 // Shared by every hand without an alert of its own, and never destroyed, so that no copy or
@@ -102,6 +109,7 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
   SettleWords();
   SettleKickers();
   SavedCards = HandCards;
+  savedPacked_ = 0;
   if (CardCount < 7) {
     warnings_->Show(kAppTitle, "Not 7 Cards");
   }
@@ -131,7 +139,7 @@ void Hand::SettleWords() const {
   if (!wordsPending_) return;
   wordsPending_ = false;
   Hand best;
-  best.HandCards = SavedCards;
+  best.HandCards = Saved();
   best.CardCount = 7;
   best.BestFive();
   best.RankHand();
@@ -145,9 +153,7 @@ void Hand::SettleKickers() {
   if (kickersPending_ == 0) return;
   const int wanted = std::exchange(kickersPending_, 0);
   Hand ranking;
-  for (std::size_t k = 0; k < kSlots; ++k) {
-    ranking.HandCards[k] = static_cast<CardCode>((kickerCards_ >> (6 * k)) & 63);
-  }
+  ranking.HandCards = Unpacked(kickerCards_);
   ranking.CardCount = 7;
   ranking.BestFive();
   ranking.RankHand();
@@ -166,15 +172,20 @@ void Hand::SettleKickers() {
   }
 }
 
+std::array<CardCode, 7> Hand::Saved() const {
+  return savedPacked_ == 0 ? SavedCards : Unpacked(savedPacked_);
+}
+
 bool Hand::BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int16_t c4,
                      std::int16_t c5) {
+  const std::array<CardCode, 7> saved = Saved();
   std::size_t target = 0;
   for (std::int16_t source : {c1, c2, c3, c4, c5}) {
     if (source < 0 || static_cast<std::size_t>(source) >= kSlots) {
       throw std::out_of_range("Hand::BuildHand: argument " + std::to_string(target + 1) +
                               " names slot " + std::to_string(source) + ", outside 0 to 6");
     }
-    HandCards[target++] = SavedCards[static_cast<std::size_t>(source)];
+    HandCards[target++] = saved[static_cast<std::size_t>(source)];
   }
   return true;
 }

@@ -107,6 +107,8 @@ class Hand {
   // when something reads them; these bring them up to date.
   void SettleWords() const;
   void SettleKickers();
+  // SavedCards as they stand.
+  std::array<CardCode, 7> Saved() const;
 
   std::array<CardCode, 7> HandCards{-1, -1, -1, -1, -1, -1, -1};
   std::int16_t CardCount = 0;
@@ -126,6 +128,9 @@ class Hand {
   mutable bool wordsPending_ = false;
   std::uint8_t kickersPending_ = 0;
   std::uint64_t kickerCards_ = 0;
+  // While not 0, the fast BestFive's seven cards stand here instead of in SavedCards, packed as
+  // kickerCards_ are, with bit 63 set.
+  std::uint64_t savedPacked_ = 0;
 
   Alert* warnings_;
 };

@@ -112,7 +112,6 @@ bool Hand::FastBestFive() {
     counts += kRankOne[code];
     ranks += kRankAt[k][code];
     seven |= std::uint64_t{code} << (6 * k);
-    SavedCards[k] = static_cast<CardCode>(seven >> (6 * k));  // no field above k is set yet
   });
 
   const internal::Tables& tables = internal::TheTables();
@@ -129,6 +128,7 @@ bool Hand::FastBestFive() {
   kickersPending_ = kickersPending_ > reach ? kickersPending_ : reach;
   CardCount = 5;
   wordsPending_ = true;
+  savedPacked_ = seven | std::uint64_t{1} << 63;
 
   // A suit counter of 5 or more: its top bit and one of the other two. Both the flush and the
   // other answer are worked out, and one is chosen without a branch.
