@@ -60,7 +60,7 @@ static_assert(kSubsets[20] == SubsetSlots{2, 3, 4, 5, 6});
 // Seven codes 0 to 51 packed six bits apiece, slot k's in bits 6k to 6k + 5.
 std::array<CardCode, 7> Unpacked(std::uint64_t packed) {
   std::array<CardCode, 7> cards{};
-  for (std::size_t k = 0; k < kSlots; ++k) cards[k] = static_cast<CardCode>((packed >> (6 * k)) & 63);
+  for (std::size_t k = 0; k < kSlots; ++k) cards[k] = static_cast<CardCode>(packed >> (6 * k) & 63);
   return cards;
 }
 

@@ -56,7 +56,7 @@ constexpr auto kRankAt = [] {
 // By code, 1 in the 4-bit counter of its rank.
 constexpr auto kRankOne = [] {
   std::array<std::uint64_t, 64> one{};
-  for (std::size_t code = 0; code < one.size(); ++code) one[code] = std::uint64_t{1} << (4 * (code % kRanks));
+  for (std::size_t code = 0; code < one.size(); ++code) one[code] = 1ULL << (4 * (code % kRanks));
   return one;
 }();
 
@@ -141,25 +141,24 @@ bool Hand::FastBestFive() {
   const std::uint64_t flushFive = (byFlush >> 16) + suit * kRanks * std::uint64_t{0x41041041};
   constexpr std::uint32_t kInOrder = 0 | 6 << 5 | 12 << 10 | 18 << 15 | 24 << 20;
 
-  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * ((entry >> 16) & 0xF)));
+  const unsigned out0 = (entry >> 16) & 0xF;  // the ranks left out
+  const unsigned out1 = (entry >> 20) & 0xF;
+  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * out0));
   // The second left-out card, not in the first one's slot when both have one rank.
-  const unsigned second = LowestZeroNibble((ranks ^ (0x1111111 * ((entry >> 20) & 0xF))) |
-                                           (std::uint32_t{0xF} << (4 * first)));
+  const unsigned second = LowestZeroNibble((ranks ^ (0x1111111 * out1)) | (0xFu << (4 * first)));
   const auto& masks = kDropMasks[first * 8 + second];
-  const std::uint64_t kept = (seven & masks[0]) | ((seven >> 6) & masks[1]) | ((seven >> 12) & masks[2]);
+  const std::uint64_t kept =
+      (seven & masks[0]) | ((seven >> 6) & masks[1]) | ((seven >> 12) & masks[2]);
   // For each rank how many of the five rank below it. No counter passes 5, so none carries.
-  const std::uint64_t keptCounts = counts - kRankOne[(entry >> 16) & 0xF] - kRankOne[(entry >> 20) & 0xF];
-  const std::uint64_t below = (keptCounts * 0x1111111111111) << 4;
+  const std::uint64_t below = ((counts - kRankOne[out0] - kRankOne[out1]) * 0x1111111111111) << 4;
   unsigned pattern = 0;
   Unrolled<5>([&](std::size_t n) {
     constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
     const unsigned shift = kRankShift[(kept >> (6 * n)) & 63];
     pattern += static_cast<unsigned>((below >> shift) & 0xF) * kPower[n];
   });
-  const std::uint32_t sorted = tables.sortedFrom[pattern];
-
   const std::uint64_t five = flush ? flushFive : kept;
-  const std::uint32_t from = flush ? kInOrder : sorted;
+  const std::uint32_t from = flush ? kInOrder : tables.sortedFrom[pattern];
   Score = tables.scores[(flush ? byFlush : entry) & 0xFFFF];
   Unrolled<5>([&](std::size_t n) {
     HandCards[n] = static_cast<CardCode>((five >> ((from >> (5 * n)) & 31)) & 63);

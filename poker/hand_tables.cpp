@@ -54,7 +54,7 @@ Tables::Tables() {
   };
   for (int digits = 0; digits < 3125; ++digits) low[digits] = part(digits, 0, 5, 0);
   for (int below = 0; below < 8; ++below)
-    for (int digits = 0; digits < 625; ++digits) middle[digits * 8 + below] = part(digits, 5, 4, below);
+    for (int d = 0; d < 625; ++d) middle[d * 8 + below] = part(d, 5, 4, below);
   for (int digits = 0; digits < 625; ++digits) high[digits] = part(digits, 9, 4, -1);
 
   for (std::size_t key = 0; key < sortedFrom.size(); ++key) {
@@ -63,7 +63,7 @@ Tables::Tables() {
       packed[n] = static_cast<std::int32_t>((digits % 5) << 16 | n);
     }
     ExchangeSort(packed);
-    for (std::size_t i = 0; i < 5; ++i) sortedFrom[key] |= static_cast<std::uint32_t>(6 * (packed[i] & 7)) << (5 * i);
+    for (std::size_t i = 0; i < 5; ++i) sortedFrom[key] |= (6u * (packed[i] & 7)) << (5 * i);
   }
 
   std::map<double, std::uint16_t> numbers;

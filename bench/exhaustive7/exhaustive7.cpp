@@ -104,7 +104,9 @@ void ForEachHandInOrder(int a, int b, Visit&& visit) {
     for (cards[3] = static_cast<CardCode>(cards[2] + 1); cards[3] < 49; ++cards[3])
       for (cards[4] = static_cast<CardCode>(cards[3] + 1); cards[4] < 50; ++cards[4])
         for (cards[5] = static_cast<CardCode>(cards[4] + 1); cards[5] < 51; ++cards[5])
-          for (cards[6] = static_cast<CardCode>(cards[5] + 1); cards[6] < 52; ++cards[6]) visit(cards);
+          for (cards[6] = static_cast<CardCode>(cards[5] + 1); cards[6] < 52; ++cards[6]) {
+            visit(cards);
+          }
 }
 
 bool CountCategories(unsigned threads) {
