@@ -141,8 +141,7 @@ bool Hand::FastBestFive() {
   const std::uint64_t flushFive = (byFlush >> 16) + suit * kRanks * std::uint64_t{0x41041041};
   constexpr std::uint32_t kInOrder = 0 | 6 << 5 | 12 << 10 | 18 << 15 | 24 << 20;
 
-  const unsigned out0 = (entry >> 16) & 0xF;  // the ranks left out
-  const unsigned out1 = (entry >> 20) & 0xF;
+  const unsigned out0 = (entry >> 16) & 0xF, out1 = (entry >> 20) & 0xF;  // the ranks left out
   const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * out0));
   // The second left-out card, not in the first one's slot when both have one rank.
   const unsigned second = LowestZeroNibble((ranks ^ (0x1111111 * out1)) | (0xFu << (4 * first)));
@@ -157,8 +156,9 @@ bool Hand::FastBestFive() {
     const unsigned shift = kRankShift[(kept >> (6 * n)) & 63];
     pattern += static_cast<unsigned>((below >> shift) & 0xF) * kPower[n];
   });
+  const std::uint32_t sorted = tables.sortedFrom[pattern];  // read whichever answer is chosen
   const std::uint64_t five = flush ? flushFive : kept;
-  const std::uint32_t from = flush ? kInOrder : tables.sortedFrom[pattern];
+  const std::uint32_t from = flush ? kInOrder : sorted;
   Score = tables.scores[(flush ? byFlush : entry) & 0xFFFF];
   Unrolled<5>([&](std::size_t n) {
     HandCards[n] = static_cast<CardCode>((five >> ((from >> (5 * n)) & 31)) & 63);
