@@ -40,9 +40,9 @@ constexpr const char* kScoreHand = "Hand::ScoreHand";
 
 // The 21 five-card subsets of the seven slots, in lexicographic order; digit d names slot d - 1.
 // The order decides ties: the latest subset of equal score wins.
-constexpr std::array<int, 21> kSubsetCodes = {
-    12345, 12346, 12347, 12356, 12357, 12367, 12456, 12457, 12467, 12567, 13456,
-    13457, 13467, 13567, 14567, 23456, 23457, 23467, 23567, 24567, 34567};
+constexpr std::array<int, 21> kSubsetCodes = {12345, 12346, 12347, 12356, 12357, 12367, 12456,
+                                              12457, 12467, 12567, 13456, 13457, 13467, 13567,
+                                              14567, 23456, 23457, 23467, 23567, 24567, 34567};
 
 using SubsetSlots = std::array<std::int16_t, 5>;
 constexpr std::array<SubsetSlots, 21> kSubsets = [] {
@@ -78,7 +78,8 @@ Alert* ConsoleWarnings() {
 Hand::Hand(Alert* warnings) : warnings_(warnings == nullptr ? ConsoleWarnings() : warnings) {}
 
 void Hand::ThrowFull() const {
-  throw std::out_of_range("Hand::AddCard: slot " + std::to_string(CardCount) + " is outside 0 to 6");
+  throw std::out_of_range("Hand::AddCard: slot " + std::to_string(CardCount) +
+                          " is outside 0 to 6");
 }
 
 std::array<CardCode, 7> Hand::ShowHand() const { return HandCards; }

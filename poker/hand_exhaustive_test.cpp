@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/fake_alert.h"
 #include "poker/hand.h"
 
 namespace vorpeth {
 namespace {
-
-class SilentAlert final : public Alert {
- public:
-  void Show(std::string_view, std::string_view) override {}
-};
 
 // Every five-card hand of one deck, scored directly: the category counts are the standard
 // frequencies, and the scores take exactly 7,462 distinct values, one per class of equal hands.
@@ -26,7 +22,7 @@ TEST(ScoreHandExhaustiveTest, AllFiveCardHandsOfOneDeck) {
                                              "Full House ", "Four ",     " Straight Flush"};
   const std::array<bool, 9> kSuffix = {true, false, false, false, true, true, false, false, true};
 
-  SilentAlert alert;
+  testing::FakeAlert alert;
   Hand hand(&alert);
   std::array<long, 9> counts{};
   std::vector<double> scores;

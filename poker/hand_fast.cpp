@@ -115,9 +115,9 @@ bool Hand::FastBestFive() {
   });
 
   const internal::Tables& tables = internal::TheTables();
-  const std::uint32_t entry = tables.byRanks[tables.low[sum & 0xFFF] +
-                                             tables.middle[(sum >> 12) & 0x1FFF] +
-                                             tables.high[(sum >> 25) & 0x3FF]];
+  const std::uint32_t entry =
+      tables.byRanks[tables.low[sum & 0xFFF] + tables.middle[(sum >> 12) & 0x1FFF] +
+                     tables.high[(sum >> 25) & 0x3FF]];
   const auto reach = static_cast<std::uint8_t>(entry >> 24);
   // The search writes kicker entries 0 to reach - 1: those of an earlier search beyond them must
   // be settled before its cards are replaced (rarely: a reach of 1 or 2 is rare). A search that

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/fake_alert.h"
 #include "poker/hand.h"
 #include "poker/testing/readable_cards.h"
 
@@ -25,14 +26,6 @@ namespace {
 using testing::C;
 using testing::Cards;
 using Slots = std::array<CardCode, 7>;
-
-class CountingAlert final : public Alert {
- public:
-  void Show(std::string_view title, std::string_view text) override {
-    shown.push_back(std::string(title) + ": " + std::string(text));
-  }
-  std::vector<std::string> shown;
-};
 
 // Two hands driven alike, one searched by BestFive and one by BestFiveReference.
 class Twins {
@@ -115,8 +108,8 @@ class Twins {
   Hand& reference() { return reference_; }
 
  private:
-  CountingAlert fastAlert_;
-  CountingAlert referenceAlert_;
+  testing::FakeAlert fastAlert_;
+  testing::FakeAlert referenceAlert_;
   Hand fast_;
   Hand reference_;
 };

@@ -86,7 +86,8 @@ Tables::Tables() {
             for (int oneSuit = 0; oneSuit <= int{distinct}; ++oneSuit) {
               ranking.NewHand();
               for (int k = 0; k < 5; ++k) {
-                ranking.AddCard(static_cast<CardCode>((oneSuit != 0 ? 0 : k % 4) * kRanks + five[k]));
+                ranking.AddCard(
+                    static_cast<CardCode>((oneSuit != 0 ? 0 : k % 4) * kRanks + five[k]));
               }
               (oneSuit != 0 ? suited : mixed)[MultisetNumber(five)] = ranking.ScoreHand();
             }
@@ -123,7 +124,8 @@ Tables::Tables() {
                 if (*std::max_element(count.begin(), count.end()) > 4) continue;
                 const auto [score, left] = best(seven, mixed);
                 // Every subset holding a group writes one kicker entry per single rank it holds.
-                const auto distinct = static_cast<int>(kRanks - std::count(count.begin(), count.end(), 0));
+                const auto distinct =
+                    static_cast<int>(kRanks - std::count(count.begin(), count.end(), 0));
                 const bool group = distinct < 7;
                 const int reach = group ? std::min(3, distinct - 1) : 0;
                 byRanks[MultisetNumber(seven)] = number(score) |

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/testing/fake_alert.h"
 #include "poker/testing/readable_cards.h"
 
 namespace vorpeth {
@@ -15,15 +16,7 @@ namespace {
 
 using testing::C;
 using testing::Cards;
-
-// Records every warning instead of showing it.
-class FakeAlert final : public Alert {
- public:
-  void Show(std::string_view title, std::string_view text) override {
-    shown.emplace_back(std::string(title), std::string(text));
-  }
-  std::vector<std::pair<std::string, std::string>> shown;
-};
+using testing::FakeAlert;
 
 using Slots = std::array<CardCode, 7>;
 
@@ -346,8 +339,8 @@ TEST(BestFiveTest, ASecondCallWarnsAndSearchesTheSlotsAsTheyStand) {
   const Slots first = hand.BestFive();
   const Slots second = hand.BestFive();
   ASSERT_EQ(alert.shown.size(), 1u);
-  EXPECT_EQ(alert.shown[0].first, "Vorpeth");
-  EXPECT_EQ(alert.shown[0].second, "Not 7 Cards");
+  EXPECT_EQ(alert.shown[0].Title, "Vorpeth");
+  EXPECT_EQ(alert.shown[0].Text, "Not 7 Cards");
   // The slots now hold Qd Kc Kd As Ah Kd 7s: three kings make a full house.
   EXPECT_EQ(hand.ShowTextRank(), "Full House Kings over Aces");
   EXPECT_EQ(hand.ShowScore(), 6000.0 + 10.0 * 11 + 0.1 * 12);
@@ -386,7 +379,8 @@ TEST(BestFiveTest, MovedAndCopiedHandsStillWarnOnStandardError) {
     ::testing::internal::CaptureStderr();
     b.BestFive();
     c.BestFive();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Vorpeth: Not 7 Cards\nVorpeth: Not 7 Cards\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Vorpeth: Not 7 Cards\nVorpeth: Not 7 Cards\n");
   }
   fiveCards(a);
   ::testing::internal::CaptureStderr();
@@ -409,7 +403,7 @@ TEST(BestFiveTest, AnEmptySlotWarnsThenFailsAtTheFirstSubsetHoldingIt) {
   for (CardCode code : Cards("Ah Kh 2c 7d 9s Js")) hand.AddCard(code);  // slot 6 still -1
   EXPECT_THROW(hand.BestFive(), std::out_of_range);
   ASSERT_EQ(alert.shown.size(), 1u);
-  EXPECT_EQ(alert.shown[0].second, "Not 7 Cards");
+  EXPECT_EQ(alert.shown[0].Text, "Not 7 Cards");
   EXPECT_EQ(hand.ShowCardCount(), 5);
   // Subset 12347 (slots 0 to 3 and 6) failed, sorted; 12346 was the last to complete.
   EXPECT_EQ(hand.ShowHand(), (Slots{-1, C("2c"), C("7d"), C("Kh"), C("Ah"), C("Js"), -1}));

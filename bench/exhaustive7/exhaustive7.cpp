@@ -10,7 +10,8 @@
 //    lone pair reads afterwards; on all cores, or as many threads as given.
 //   build-dir/bench/exhaustive7/exhaustive7 [threads] [--no-compare]
 // In the comparison each combination is placed in the seven slots in a pseudo-random order
-// (fixed per run), so the slot order that decides ties varies. Exits non-zero on any mismatch or difference.
+// (fixed per run), so the slot order that decides ties varies. Exits non-zero on any mismatch or
+// difference.
 #include <array>
 #include <atomic>
 #include <bit>
@@ -26,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/testing/fake_alert.h"
 #include "poker/hand.h"
 
 namespace vorpeth {
@@ -50,12 +52,6 @@ constexpr std::array<Category, 9> kCategories = {{
     {"Four of a kind", 224848},
     {"Straight flush", 41584},
 }};
-
-class SilentAlert final : public Alert {
- public:
-  void Show(std::string_view, std::string_view) override { ++shown; }
-  int shown = 0;
-};
 
 // A small fast generator for the slot orders; quality hardly matters here.
 struct SplitMix {
@@ -120,27 +116,27 @@ bool CountCategories(unsigned threads) {
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < threads; ++t) {
     workers.emplace_back([&, t] {
-      SilentAlert alert;
+      testing::FakeAlert alert;
       Hand hand(&alert);
       Tally& tally = tallies[t];
       for (std::size_t u; (u = next.fetch_add(1)) < units.size();) {
-        ForEachHandInOrder(units[u].first, units[u].second,
-                    [&](std::span<const CardCode, 7> cards) {
-                      hand.NewHand();
-                      hand.AddCard(cards[0]);
-                      hand.AddCard(cards[1]);
-                      hand.WindowHand(cards.subspan(2, 5));
-                      hand.BestFive();
-                      const auto category = static_cast<std::size_t>(hand.ShowScore() / 1000);
-                      if (category < 9 && hand.ShowCardCount() == 5) {
-                        ++tally.categories[category];
-                      } else {
-                        ++tally.failures;
-                      }
-                      ++tally.hands;
-                    });
+        ForEachHandInOrder(
+            units[u].first, units[u].second, [&](std::span<const CardCode, 7> cards) {
+              hand.NewHand();
+              hand.AddCard(cards[0]);
+              hand.AddCard(cards[1]);
+              hand.WindowHand(cards.subspan(2, 5));
+              hand.BestFive();
+              const auto category = static_cast<std::size_t>(hand.ShowScore() / 1000);
+              if (category < 9 && hand.ShowCardCount() == 5) {
+                ++tally.categories[category];
+              } else {
+                ++tally.failures;
+              }
+              ++tally.hands;
+            });
       }
-      if (alert.shown != 0) tally.failures += alert.shown;
+      tally.failures += static_cast<std::int64_t>(alert.shown.size());
     });
   }
   for (auto& worker : workers) worker.join();
@@ -229,8 +225,8 @@ bool CompareBothWays(unsigned threads) {
   std::vector<std::thread> workers;
   for (unsigned t = 0; t < threads; ++t) {
     workers.emplace_back([&] {
-      SilentAlert fastAlert;
-      SilentAlert referenceAlert;
+      testing::FakeAlert fastAlert;
+      testing::FakeAlert referenceAlert;
       Hand fast(&fastAlert);
       Hand reference(&referenceAlert);
       std::int64_t done = 0;
@@ -249,7 +245,7 @@ bool CompareBothWays(unsigned threads) {
                     });
       }
       compared += done;
-      warnings += fastAlert.shown + referenceAlert.shown;
+      warnings += static_cast<std::int64_t>(fastAlert.shown.size() + referenceAlert.shown.size());
     });
   }
   for (auto& worker : workers) worker.join();

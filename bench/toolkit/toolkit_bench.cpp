@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "cards/deck.h"
+#include "platform/testing/fake_alert.h"
 #include "poker/hand.h"
 #include "shoe/bj_deck.h"
 
 namespace vorpeth {
 namespace {
-
-class SilentAlert final : public Alert {
- public:
-  void Show(std::string_view, std::string_view) override {}
-};
 
 // `count` hands of `size` distinct cards each, from a fixed seed.
 std::vector<std::array<CardCode, 7>> RandomHands(std::size_t count, int size) {
@@ -53,7 +49,7 @@ void SetRates(benchmark::State& state) {
 
 void BM_ScoreHandFiveCards(benchmark::State& state) {
   const auto hands = RandomHands(kHands, 5);
-  SilentAlert alert;
+  testing::FakeAlert alert;
   Hand hand(&alert);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -82,7 +78,7 @@ template <std::array<CardCode, 7> (Hand::*Search)()>
 void BestFiveOfSeven(benchmark::State& state) {
   constexpr std::size_t kBatch = 256;
   const auto hands = RandomHands(kHands, 7);
-  SilentAlert alert;
+  testing::FakeAlert alert;
   std::vector<Hand> batch;
   batch.reserve(kBatch);
   for (std::size_t b = 0; b < kBatch; ++b) batch.emplace_back(&alert);
@@ -108,7 +104,7 @@ BENCHMARK(BestFiveOfSeven<&Hand::BestFiveReference>)->Name("BM_BestFiveReference
 // ShowScore. The time column is the time per round.
 void BM_BestFiveRound(benchmark::State& state) {
   const auto hands = RandomHands(kHands, 7);
-  SilentAlert alert;
+  testing::FakeAlert alert;
   Hand hand(&alert);
   std::size_t i = 0;
   for (auto _ : state) {

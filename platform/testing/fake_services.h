@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/alert.h"
 #include "platform/file_system.h"
 #include "platform/program_launcher.h"
+#include "platform/testing/fake_alert.h"
 
 namespace vorpeth::testing {
 
@@ -38,22 +38,6 @@ class FakeFileSystem final : public FileSystem {
 
   std::set<std::string> files;
   mutable std::vector<std::string> asked;
-};
-
-// Records every message instead of showing it.
-class FakeAlert final : public Alert {
- public:
-  struct Message {
-    std::string Title;
-    std::string Text;
-    bool operator==(const Message&) const = default;
-  };
-
-  void Show(std::string_view title, std::string_view text) override {
-    shown.push_back(Message{std::string(title), std::string(text)});
-  }
-
-  std::vector<Message> shown;
 };
 
 }  // namespace vorpeth::testing

@@ -15,7 +15,8 @@ namespace vorpeth::internal {
 // Calls step(k) for k = 0 to N - 1, written out in full.
 template <std::size_t N, typename Step>
 inline void Unrolled(Step&& step) {
-  [&]<std::size_t... K>(std::index_sequence<K...>) { (step(K), ...); }(std::make_index_sequence<N>{});
+  [&]<std::size_t... K>(std::index_sequence<K...>) { (step(K), ...); }
+  (std::make_index_sequence<N>{});
 }
 
 // Entries i and j, i < j, change places when the rank of entry i is greater: as the low 16 bits
@@ -30,7 +31,7 @@ inline void Exchange(std::int32_t& i, std::int32_t& j) {
 // The exchanges of N entries: for i = 0 to N - 1 and j = i + 1 to N - 1 (j = i never exchanges).
 template <std::size_t N>
 inline constexpr auto kExchanges = [] {
-  std::array<std::pair<std::size_t, std::size_t>, N * (N - 1) / 2> pairs{};
+  std::array<std::pair<std::size_t, std::size_t>, N*(N - 1) / 2> pairs{};
   std::size_t n = 0;
   for (std::size_t i = 0; i < N; ++i)
     for (std::size_t j = i + 1; j < N; ++j) pairs[n++] = {i, j};
@@ -44,7 +45,8 @@ template <std::size_t N>
 inline void ExchangeSort(std::array<std::int32_t, N>& packed) {
   [&]<std::size_t... E>(std::index_sequence<E...>) {
     (Exchange(packed[kExchanges<N>[E].first], packed[kExchanges<N>[E].second]), ...);
-  }(std::make_index_sequence<kExchanges<N>.size()>{});
+  }
+  (std::make_index_sequence<kExchanges<N>.size()>{});
 }
 
 // The exchange sort by rank of the first N slots.
