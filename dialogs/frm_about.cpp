@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "dialogs/dialog_layout.h"
-#include "platform/program_version.h"
 #include "platform/desktop_system_info.h"
 
 namespace vorpeth {
@@ -29,13 +28,8 @@ std::string DwordText(std::string_view bytes) {
 
 }  // namespace
 
-AppVersionInfo ProgramVersionInfo() {
-  ProgramVersion own = OwnProgramVersion();
-  return AppVersionInfo{std::move(own.Title), own.Major, own.Minor, own.Revision};
-}
-
 frmAbout::frmAbout(Registry& registry, FileSystem& files, ProgramLauncher& launcher, Alert& alert,
-                   AppVersionInfo version)
+                   ProgramVersion version)
     : registry_(registry),
       files_(files),
       launcher_(launcher),

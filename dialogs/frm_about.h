@@ -7,21 +7,11 @@
 
 #include "platform/alert.h"
 #include "platform/file_system.h"
+#include "platform/program_version.h"
 #include "platform/program_launcher.h"
 #include "platform/registry.h"
 
 namespace vorpeth {
-
-// The program's name and version, as its build gives them.
-struct AppVersionInfo {
-  std::string Title;
-  int Major = 0;
-  int Minor = 0;
-  int Revision = 0;
-};
-
-// This program's own version information (on Windows, its version resource).
-AppVersionInfo ProgramVersionInfo();
 
 // What GetKeyValue asks of the registry.
 inline constexpr std::uint32_t kKeyAllAccess = 0x2003F;
@@ -36,7 +26,7 @@ inline constexpr std::string_view kSysInfoUnavailable =
 class frmAbout {
  public:
   frmAbout(Registry& registry, FileSystem& files, ProgramLauncher& launcher, Alert& alert,
-           AppVersionInfo version = ProgramVersionInfo());
+           ProgramVersion version = OwnProgramVersion());
 
   // Loads the box afresh: caption, title and version from the program's version information.
   void Form_Load();
@@ -74,7 +64,7 @@ class frmAbout {
   FileSystem& files_;
   ProgramLauncher& launcher_;
   Alert& alert_;
-  AppVersionInfo version_;
+  ProgramVersion version_;
 
   bool loaded_ = false;
   std::string caption_;

@@ -45,7 +45,7 @@ TEST(AboutTest, LoadFillsCaptionTitleAndVersionFromTheProgramsVersionInformation
   EXPECT_EQ(about.Left(), 2340);
   EXPECT_EQ(about.Top(), 1935);
 
-  frmAbout other(s.registry, s.files, s.launcher, s.alert, AppVersionInfo{"Other", 2, 10, 7});
+  frmAbout other(s.registry, s.files, s.launcher, s.alert, ProgramVersion{"Other", 2, 10, 7});
   other.Form_Load();
   EXPECT_EQ(other.Caption(), "About Other");
   EXPECT_EQ(other.lblTitle(), "Other");
