@@ -12,6 +12,7 @@
 #include "dialogs/frm_about.h"
 #include "platform/desktop_system_info.h"
 #include "platform/testing/fake_services.h"
+#include "testing/open_window.h"
 
 namespace vorpeth::view {
 namespace {
@@ -20,14 +21,9 @@ class AboutDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dialog = new AboutDialog(form);
-    dialog->show();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(testing::ShowActive(dialog));
   }
-  void TearDown() override {
-    delete dialog;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void TearDown() override { testing::DeleteNow(dialog); }
 
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog.data();

@@ -22,6 +22,7 @@
 #include "platform/testing/fake_services.h"
 #include "resources/resource_paths.h"
 #include "testing/message_box_watch.h"
+#include "testing/open_window.h"
 #include "testing/unnamed_widgets.h"
 
 namespace vorpeth::view {
@@ -35,14 +36,9 @@ class OptionsAccessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dialog = new OptionsDialog(form, QSize(1280, 1024));
-    dialog->show();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(testing::ShowActive(dialog));
   }
-  void TearDown() override {
-    delete dialog;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void TearDown() override { testing::DeleteNow(dialog); }
   frmOptions form;
   QPointer<OptionsDialog> dialog;
 };
@@ -77,9 +73,9 @@ TEST_F(OptionsAccessTest, EverythingInTheDialogHasAName) {
 
 TEST_F(OptionsAccessTest, ReturnAndEnterPressNoButtonButTheFocusedOne) {
   dialog->Check1()->setCheckState(Qt::Checked);
-  for (QWidget* focus : {static_cast<QWidget*>(dialog->cmbNumberDecks()),
-                         static_cast<QWidget*>(dialog->Check1()),
-                         static_cast<QWidget*>(dialog->cmdApply())}) {
+  for (QWidget* focus :
+       {static_cast<QWidget*>(dialog->cmbNumberDecks()), static_cast<QWidget*>(dialog->Check1()),
+        static_cast<QWidget*>(dialog->cmdApply())}) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
       focus->setFocus();
       QTest::keyClick(QApplication::focusWidget(), key,

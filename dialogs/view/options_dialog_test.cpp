@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "dialogs/frm_options.h"
+#include "testing/open_window.h"
 
 namespace vorpeth::view {
 namespace {
@@ -22,14 +23,9 @@ class OptionsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dialog = new OptionsDialog(form, QSize(1280, 1024));
-    dialog->show();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(testing::ShowActive(dialog));
   }
-  void TearDown() override {
-    delete dialog;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void TearDown() override { testing::DeleteNow(dialog); }
 
   // A key pressed as the user presses it: at the widget that has the focus.
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
