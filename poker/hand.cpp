@@ -57,10 +57,10 @@ constexpr std::array<SubsetSlots, 21> kSubsets = [] {
 static_assert(kSubsets[0] == SubsetSlots{0, 1, 2, 3, 4});
 static_assert(kSubsets[20] == SubsetSlots{2, 3, 4, 5, 6});
 
-// Seven codes 0 to 51 packed six bits apiece, slot k's in bits 6k to 6k + 5.
+// Seven codes 0 to 51 packed a byte apiece, slot k's in bits 8k to 8k + 7.
 std::array<CardCode, 7> Unpacked(std::uint64_t packed) {
   std::array<CardCode, 7> cards{};
-  for (std::size_t k = 0; k < kSlots; ++k) cards[k] = static_cast<CardCode>(packed >> (6 * k) & 63);
+  for (std::size_t k = 0; k < kSlots; ++k) cards[k] = static_cast<CardCode>(packed >> (8 * k) & 63);
   return cards;
 }
 

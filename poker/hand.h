@@ -124,7 +124,7 @@ class Hand {
 
   // Left by the fast BestFive: TextRank is that of the best five of SavedCards, and Kickers
   // 0 to kickersPending_ - 1 are those that the straightforward search of kickerCards_ leaves
-  // (seven codes 0 to 51, slot k's in bits 6k to 6k + 5).
+  // (seven codes 0 to 51, slot k's in bits 8k to 8k + 7).
   mutable bool wordsPending_ = false;
   std::uint8_t kickersPending_ = 0;
   std::uint64_t kickerCards_ = 0;

@@ -1,7 +1,7 @@
 // The fast BestFive. For seven distinct cards it looks the best five up from the multiset of the
 // seven ranks, or for a flush from the ranks held in its suit, in tables that the straightforward
-// ranking fills at first use; it then sorts the five with the ranking's own exchange sort. The
-// words and the kicker entries that the search would leave behind are worked out only when
+// ranking fills at first use; it then puts the five in the order of the ranking's exchange sort.
+// The words and the kicker entries that the search would leave behind are worked out only when
 // something reads them.
 //
 // Why the answers are those of the search over 21 subsets:
@@ -13,11 +13,22 @@
 //   order of slots leaves out the lowest slots: for each such rank, its lowest slot or slots.
 // - Seven cards with five of one suit hold no four of a kind and no full house, so a flush or a
 //   straight flush of that suit is best, and its cards are those of its five ranks in the suit.
+//
+// Where the compiler may use SSSE3, the checks and the picking and ordering of the five are byte
+// shuffles and lane compares; elsewhere they are shifts of packed fields. Both give the same
+// answers, and the test suite runs both.
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+#if defined(__SSSE3__)
+#include <tmmintrin.h>
+#elif defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
-#include "cards/card_words.h"
 #include "poker/hand.h"
 #include "poker/internal/best_five_tables.h"
 #include "poker/internal/exchange_sort.h"
@@ -26,22 +37,132 @@ namespace vorpeth {
 namespace {
 
 using internal::Unrolled;
+using Slots = std::array<CardCode, 7>;
 
-// The slot of the lowest nibble of the first seven that is 0, 7 if none. The flag of the lowest
-// 0 nibble is exact; only flags above it may be wrong.
-unsigned LowestZeroNibble(std::uint32_t nibbles) {
-  const std::uint32_t flags = (nibbles - 0x1111111) & ~nibbles & 0x8888888;
-  return static_cast<unsigned>(std::countr_zero(flags | 0x80000000)) / 4;
+// The sum of the seven codes' kCardTerms when they are distinct codes 0 to 51.
+std::optional<std::uint64_t> TermSum(const Slots& cards);
+
+// The best five of `cards` in the order of the search, with slots 5 and 6 as they were and a
+// count of five: the result's 16 bytes, written to `result` in one store. `best` is their class,
+// `suit` that of a flush, else 4, and out0 and out1 the ranks the five leave out. Returns the
+// seven codes as they were, slot k's in bits 8k to 8k + 7.
+std::uint64_t PutBestFive(const Slots& cards, const internal::Tables& tables,
+                          const internal::Tables::Class& best, unsigned suit, unsigned out0,
+                          unsigned out1, unsigned char* result);
+
+#if defined(__SSSE3__)
+
+// By first * 8 + second, two left-out slots: in bytes 0 to 4 the other five slots in order, in
+// bytes 5 to 7 their own numbers, and in the rest a byte that a shuffle turns into 0.
+struct alignas(16) Kept {
+  std::array<std::uint8_t, 16> slots;
+};
+constexpr auto kKept = [] {
+  std::array<Kept, 64> kept{};
+  for (unsigned first = 0; first < 7; ++first)
+    for (unsigned second = 0; second < 7; ++second) {
+      auto& slots = kept[first * 8 + second].slots;
+      slots.fill(0x80);
+      for (unsigned slot = 0, n = 0; slot < 7; ++slot) {
+        if (slot != first && slot != second && n < 5) slots[n++] = static_cast<std::uint8_t>(slot);
+      }
+      for (unsigned n = 5; n < 8; ++n) slots[n] = static_cast<std::uint8_t>(n);
+    }
+  return kept;
+}();
+
+// The seven codes in 16-bit lanes, and `last` in lane 7. The two halves are filled side by side.
+__m128i Lanes(const Slots& cards, std::uint16_t last) {
+  __m128i low = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[0]));
+  __m128i high = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[4]));
+  low = _mm_insert_epi16(low, cards[1], 1);
+  high = _mm_insert_epi16(high, cards[5], 1);
+  low = _mm_insert_epi16(low, cards[2], 2);
+  high = _mm_insert_epi16(high, cards[6], 2);
+  low = _mm_insert_epi16(low, cards[3], 3);
+  high = _mm_insert_epi16(high, last, 3);
+  return _mm_unpacklo_epi64(low, high);
 }
 
-// The number of bits set, by adding neighbouring fields, without a call where the processor has
-// no instruction for it.
-unsigned BitCount(std::uint64_t x) {
-  x -= (x >> 1) & 0x5555555555555555;
-  x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
-  return static_cast<unsigned>((x * 0x0101010101010101) >> 56);
+std::optional<std::uint64_t> TermSum(const Slots& cards) {
+  // No two lanes alike, 0xFFFF in lane 7 being none of the codes: each lane against the lanes
+  // one to four places further round. And codes 0 to 51, lane 7 aside.
+  const __m128i codes = Lanes(cards, 0xFFFF);
+  __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 4)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 6)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 8)));
+  const __m128i above = _mm_subs_epu16(codes, _mm_set1_epi16(kCardsPerDeck - 1));
+  bad = _mm_or_si128(bad, _mm_andnot_si128(_mm_cmpeq_epi16(above, _mm_setzero_si128()),
+                                           _mm_setr_epi16(-1, -1, -1, -1, -1, -1, -1, 0)));
+  if (_mm_movemask_epi8(bad) != 0) return std::nullopt;
+  std::uint64_t sum = 0;
+  Unrolled<7>([&](std::size_t k) {
+    sum += internal::kCardTerms[static_cast<std::uint16_t>(cards[k])];
+  });
+  return sum;
 }
+
+std::uint64_t PutBestFive(const Slots& cards, const internal::Tables& tables,
+                          const internal::Tables::Class& best, unsigned suit, unsigned out0,
+                          unsigned out1, unsigned char* result) {
+  // The codes in bytes, the count of five after them, and the ranks in bytes: code / 13 is
+  // (code * 5042) >> 16 for codes below 64.
+  const __m128i codes16 = Lanes(cards, 5);
+  const __m128i quotients = _mm_mulhi_epu16(codes16, _mm_set1_epi16(5042));
+  const __m128i ranks16 =
+      _mm_sub_epi16(codes16, _mm_mullo_epi16(quotients, _mm_set1_epi16(kRanks)));
+  const __m128i ranks = _mm_packus_epi16(ranks16, ranks16);
+  const __m128i codes = _mm_packus_epi16(codes16, codes16);
+  __m128i five;  // the result a byte each
+  if (suit < kSuits) {
+    // The flush's cards in rank order, the order the sort leaves them in.
+    const __m128i flush = _mm_add_epi8(_mm_cvtsi64_si128(static_cast<long long>(best.ranks)),
+                                       _mm_set1_epi8(static_cast<char>(suit * kRanks)));
+    const __m128i firstFive = _mm_cvtsi64_si128(0xFFFFFFFFFF);
+    five = _mm_or_si128(_mm_and_si128(firstFive, flush), _mm_andnot_si128(firstFive, codes));
+  } else {
+    // The slots of each left-out rank: its lowest is left out, or its lowest two.
+    const auto slotsOf = [&](unsigned rank) {
+      const __m128i same = _mm_cmpeq_epi8(ranks, _mm_set1_epi8(static_cast<char>(rank)));
+      return static_cast<unsigned>(_mm_movemask_epi8(same)) & 0x7F;
+    };
+    const unsigned of0 = slotsOf(out0);
+    const unsigned of1 = out1 == out0 ? of0 & (of0 - 1) : slotsOf(out1);
+    const __m128i kept = _mm_load_si128(reinterpret_cast<const __m128i*>(
+        &kKept[std::countr_zero(of0 | 0x80) * 8 + std::countr_zero(of1 | 0x80)]));
+    // By rank how many of the five rank lower, from nibbles into bytes; then by the rank of each
+    // of the five, in slot order, base-5 digits of the sort's pattern.
+    const __m128i nibbles = _mm_cvtsi64_si128(static_cast<long long>(best.ranks));
+    const __m128i low = _mm_set1_epi8(0x0F);
+    const __m128i below = _mm_unpacklo_epi8(_mm_and_si128(nibbles, low),
+                                            _mm_and_si128(_mm_srli_epi16(nibbles, 4), low));
+    const __m128i digits = _mm_shuffle_epi8(below, _mm_shuffle_epi8(ranks, kept));
+    const __m128i pairs = _mm_maddubs_epi16(
+        digits, _mm_setr_epi8(1, 5, 1, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    const __m128i sums = _mm_madd_epi16(pairs, _mm_setr_epi16(1, 25, 625, 0, 0, 0, 0, 0));
+    const auto pattern =
+        static_cast<unsigned>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 2));
+    const __m128i from =
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&tables.sortedFrom[pattern]));
+    five = _mm_shuffle_epi8(codes, _mm_shuffle_epi8(kept, from));
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(result),
+                   _mm_unpacklo_epi8(five, _mm_setzero_si128()));
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(codes)) & 0xFFFFFFFFFFFFFF;
+}
+
+#else
+
+// By code, its bit for codes 0 to 51, and for 52 to 63 bit 63, which no seven distinct codes 0 to
+// 51 set.
+constexpr auto kCardBit = [] {
+  std::array<std::uint64_t, 64> bit{};
+  for (std::size_t code = 0; code < bit.size(); ++code) {
+    bit[code] = std::uint64_t{1} << (code < kCardsPerDeck ? code : 63);
+  }
+  return bit;
+}();
 
 // By slot k and code, the code's rank in bits 4k to 4k + 3.
 constexpr auto kRankAt = [] {
@@ -53,13 +174,6 @@ constexpr auto kRankAt = [] {
   return at;
 }();
 
-// By code, 1 in the 4-bit counter of its rank.
-constexpr auto kRankOne = [] {
-  std::array<std::uint64_t, 64> one{};
-  for (std::size_t code = 0; code < one.size(); ++code) one[code] = 1ULL << (4 * (code % kRanks));
-  return one;
-}();
-
 // By code, four times its rank.
 constexpr auto kRankShift = [] {
   std::array<std::uint8_t, 64> shift{};
@@ -67,7 +181,7 @@ constexpr auto kRankShift = [] {
   return shift;
 }();
 
-// Seven 6-bit fields less the two at slots `first` and `second`, the other five moved down in
+// Seven byte fields less those of the slots `first` and `second`, the other five moved down in
 // order: by first * 8 + second, the masks of the fields that stay, move by one and move by two.
 constexpr auto kDropMasks = [] {
   std::array<std::array<std::uint64_t, 3>, 64> masks{};
@@ -79,45 +193,126 @@ constexpr auto kDropMasks = [] {
       for (unsigned slot = 0; slot < 7; ++slot) {
         if (slot == low || slot == high) continue;
         const unsigned moves = (slot > low ? 1 : 0) + (slot > high ? 1 : 0);
-        masks[first * 8 + second][moves] |= std::uint64_t{63} << (6 * (slot - moves));
+        masks[first * 8 + second][moves] |= std::uint64_t{0xFF} << (8 * (slot - moves));
       }
     }
   return masks;
 }();
 
+// The slot of the lowest nibble of the first seven that is 0, 7 if none. The flag of the lowest
+// 0 nibble is exact; only flags above it may be wrong.
+unsigned LowestZeroNibble(std::uint32_t nibbles) {
+  const std::uint32_t flags = (nibbles - 0x1111111) & ~nibbles & 0x8888888;
+  return static_cast<unsigned>(std::countr_zero(flags | 0x80000000)) / 4;
+}
+
+std::optional<std::uint64_t> TermSum(const Slots& cards) {
+  unsigned any = 0;
+  Unrolled<7>([&](std::size_t k) { any |= static_cast<std::uint16_t>(cards[k]); });
+  if ((any >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
+  std::uint64_t bits = 0;
+  std::uint64_t bitSum = 0;
+  std::uint64_t sum = 0;
+  Unrolled<7>([&](std::size_t k) {
+    const auto code = static_cast<std::uint16_t>(cards[k]);
+    bits |= kCardBit[code];
+    bitSum += kCardBit[code];
+    sum += internal::kCardTerms[code];
+  });
+  // Codes 0 to 51, and distinct: a code held twice carries in the sum of the bits. Marked
+  // unlikely, so that the sum is not put off until after the test.
+  if (((bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) [[unlikely]] {
+    return std::nullopt;
+  }
+  return sum;
+}
+
+std::uint64_t PutBestFive(const Slots& cards, const internal::Tables& tables,
+                          const internal::Tables::Class& best, unsigned suit, unsigned out0,
+                          unsigned out1, unsigned char* result) {
+  std::uint64_t seven = 0;  // slot k's code in bits 8k to 8k + 7
+  std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
+  Unrolled<7>([&](std::size_t k) {
+    const auto code = static_cast<std::uint16_t>(cards[k]);
+    seven |= std::uint64_t{code} << (8 * k);
+    ranks += kRankAt[k][code];
+  });
+  std::uint64_t five = seven & 0xFFFF0000000000;  // slots 5 and 6 as they were
+  if (suit < kSuits) {
+    // The flush's cards in rank order, the order the sort leaves them in.
+    five |= best.ranks + suit * kRanks * std::uint64_t{0x0101010101};
+  } else {
+    const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * out0));
+    // The second left-out card, not in the first one's slot when both have one rank.
+    const unsigned second =
+        LowestZeroNibble((ranks ^ (0x1111111 * out1)) | (0xFu << (4 * first)));
+    const auto& masks = kDropMasks[first * 8 + second];
+    const std::uint64_t kept =
+        (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
+    // By the rank of each of the five, in slot order, base-5 digits of the sort's pattern: how
+    // many of the five rank lower.
+    unsigned pattern = 0;
+    Unrolled<5>([&](std::size_t n) {
+      constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
+      const unsigned shift = kRankShift[(kept >> (8 * n)) & 0xFF];
+      pattern += static_cast<unsigned>((best.ranks >> shift) & 0xF) * kPower[n];
+    });
+    std::uint64_t from = 0;
+    std::memcpy(&from, tables.sortedFrom[pattern].data(), sizeof from);
+    Unrolled<5>([&](std::size_t n) {
+      five |= ((kept >> (8 * ((from >> (8 * n)) & 7))) & 0xFF) << (8 * n);
+    });
+  }
+  std::array<std::uint64_t, 2> words{0, std::uint64_t{5} << 48};  // with the count of five
+  Unrolled<7>(
+      [&](std::size_t n) { words[n / 4] |= ((five >> (8 * n)) & 0xFF) << (16 * (n % 4)); });
+#if defined(__SSE2__) || defined(_M_X64)
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(result),
+                   _mm_set_epi64x(static_cast<long long>(words[1]),
+                                  static_cast<long long>(words[0])));
+#else
+  std::memcpy(result, words.data(), sizeof words);
+#endif
+  return seven;
+}
+
+#endif
+
 }  // namespace
 
 // For seven distinct codes 0 to 51 their best five, and false for any other hand, which then
-// goes the straightforward way. The slots are read one at a time, in one pass that gathers all
-// that the search needs, and written one at a time: a wide read of narrow writes would wait.
+// goes the straightforward way. The slots are read one at a time, and the result is written
+// together with the count in one 16-byte store: a caller's copy of the slots, read wider than
+// they were written, would otherwise wait for the writes to reach the cache.
 bool Hand::FastBestFive() {
   if (CardCount != 7) return false;
-  unsigned any = 0;
-  std::uint64_t bits = 0;
-  Unrolled<7>([&](std::size_t k) {
-    const unsigned code = static_cast<std::uint16_t>(HandCards[k]);
-    any |= code;
-    bits |= std::uint64_t{1} << (code & 63);
-  });
-  // Codes 0 to 51, and distinct: seven bits set.
-  if ((any & ~63u) != 0 || (bits >> kCardsPerDeck) != 0 || BitCount(bits) != 7) return false;
-
-  std::uint64_t sum = 0;
-  std::uint64_t counts = 0;  // how many of each rank, rank r in bits 4r to 4r + 3
-  std::uint32_t ranks = 0;   // slot k's rank in bits 4k to 4k + 3
-  std::uint64_t seven = 0;   // slot k's code in bits 6k to 6k + 5
-  Unrolled<7>([&](std::size_t k) {
-    const auto code = static_cast<std::uint16_t>(HandCards[k]);
-    sum += internal::kCardTerms[code];
-    counts += kRankOne[code];
-    ranks += kRankAt[k][code];
-    seven |= std::uint64_t{code} << (6 * k);
-  });
+  const std::optional<std::uint64_t> sum = TermSum(HandCards);
+  if (!sum) return false;
 
   const internal::Tables& tables = internal::TheTables();
   const std::uint32_t entry =
-      tables.byRanks[tables.low[sum & 0xFFF] + tables.middle[(sum >> 12) & 0x1FFF] +
-                     tables.high[(sum >> 25) & 0x3FF]];
+      tables.byRanks[tables.low[*sum & 0xFFF] + tables.middle[(*sum >> 12) & 0x1FFF] +
+                     tables.high[(*sum >> 25) & 0x3FF]];
+  // A suit counter of 5 or more: its top bit and one of the other two.
+  const std::uint64_t suits = *sum >> 36;
+  const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
+  const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x1000)) / 3;
+  unsigned number = entry & 0xFFFF;  // the class of the best five
+  if (suit < kSuits) {
+    unsigned held = 0;  // the ranks held in the suit
+    Unrolled<7>([&](std::size_t k) {
+      const auto code = static_cast<unsigned>(HandCards[k]);
+      held |= (code / kRanks == suit ? 1u : 0u) << (code % kRanks);
+    });
+    number = tables.byFlushRanks[held];
+  }
+  const internal::Tables::Class& best = tables.classes[number];
+  Score = best.score;
+  static_assert(offsetof(Hand, CardCount) == offsetof(Hand, HandCards) + 14);
+  const std::uint64_t seven =
+      PutBestFive(HandCards, tables, best, suit, (entry >> 16) & 0xF, (entry >> 20) & 0xF,
+                  reinterpret_cast<unsigned char*>(this) + offsetof(Hand, HandCards));
+
   const auto reach = static_cast<std::uint8_t>(entry >> 24);
   // The search writes kicker entries 0 to reach - 1: those of an earlier search beyond them must
   // be settled before its cards are replaced (rarely: a reach of 1 or 2 is rare). A search that
@@ -126,43 +321,8 @@ bool Hand::FastBestFive() {
   if (kickersPending_ > (reach != 0 ? reach : 3)) SettleKickers();
   kickerCards_ = reach != 0 ? seven : kickerCards_;
   kickersPending_ = kickersPending_ > reach ? kickersPending_ : reach;
-  CardCount = 5;
   wordsPending_ = true;
   savedPacked_ = seven | std::uint64_t{1} << 63;
-
-  // A suit counter of 5 or more: its top bit and one of the other two. Both the flush and the
-  // other answer are worked out, and one is chosen without a branch.
-  const std::uint64_t suits = sum >> 36;
-  const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
-  const bool flush = fiveOfASuit != 0;
-  const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x200)) / 3;
-  const std::uint64_t byFlush = tables.byFlushRanks[(bits >> (kRanks * suit)) & 0x1FFF];
-  // Its cards in rank order, the order the sort leaves them in.
-  const std::uint64_t flushFive = (byFlush >> 16) + suit * kRanks * std::uint64_t{0x41041041};
-  constexpr std::uint32_t kInOrder = 0 | 6 << 5 | 12 << 10 | 18 << 15 | 24 << 20;
-
-  const unsigned out0 = (entry >> 16) & 0xF, out1 = (entry >> 20) & 0xF;  // the ranks left out
-  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * out0));
-  // The second left-out card, not in the first one's slot when both have one rank.
-  const unsigned second = LowestZeroNibble((ranks ^ (0x1111111 * out1)) | (0xFu << (4 * first)));
-  const auto& masks = kDropMasks[first * 8 + second];
-  const std::uint64_t kept =
-      (seven & masks[0]) | ((seven >> 6) & masks[1]) | ((seven >> 12) & masks[2]);
-  // For each rank how many of the five rank below it. No counter passes 5, so none carries.
-  const std::uint64_t below = ((counts - kRankOne[out0] - kRankOne[out1]) * 0x1111111111111) << 4;
-  unsigned pattern = 0;
-  Unrolled<5>([&](std::size_t n) {
-    constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
-    const unsigned shift = kRankShift[(kept >> (6 * n)) & 63];
-    pattern += static_cast<unsigned>((below >> shift) & 0xF) * kPower[n];
-  });
-  const std::uint32_t sorted = tables.sortedFrom[pattern];  // read whichever answer is chosen
-  const std::uint64_t five = flush ? flushFive : kept;
-  const std::uint32_t from = flush ? kInOrder : sorted;
-  Score = tables.scores[(flush ? byFlush : entry) & 0xFFFF];
-  Unrolled<5>([&](std::size_t n) {
-    HandCards[n] = static_cast<CardCode>((five >> ((from >> (5 * n)) & 31)) & 63);
-  });
   return true;
 }
 

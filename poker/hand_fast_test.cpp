@@ -211,9 +211,24 @@ TEST(FastBestFiveTest, FallsBackForEveryOtherHand) {
       {0, 1, 2, 3, 4, 5, -13},     // a negative multiple of 13, ranked a Two
       {0, 1, 2, 3, 4, 5, -1},      // no card: fails in the ranking
       {-2, 1, 2, 3, 4, 5, 6},      // no rank at all
+      {0, 1, 2, 3, 4, 5, 63},      // the last code of six bits
+      {64, 1, 2, 3, 4, 5, 6},      // the first of seven
+      {0, 1, 2, 32767, 4, 5, 6},   // the highest code
+      {0, 1, 2, 3, -32768, 5, 6},  // the lowest
   };
   for (const Slots& cards : others) {
     twins.Compare(cards, "other: " + Describe(cards));
+  }
+  // One code in every pair of slots, and one past the deck in every slot.
+  for (std::size_t i = 0; i < 7; ++i) {
+    for (std::size_t j = i + 1; j < 7; ++j) {
+      Slots cards = {3, 17, 31, 45, 8, 22, 36};
+      cards[j] = cards[i];
+      twins.Compare(cards, "repeated: " + Describe(cards));
+    }
+    Slots cards = {3, 17, 31, 45, 8, 22, 36};
+    cards[i] = 52;
+    twins.Compare(cards, "past the deck: " + Describe(cards));
   }
   // Fewer than seven cards: the warning, then the search over the slots as they stand.
   twins.Load({0, 14, 28, 42, 5, 18, 31});

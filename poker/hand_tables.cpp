@@ -63,13 +63,15 @@ Tables::Tables() {
       packed[n] = static_cast<std::int32_t>((digits % 5) << 16 | n);
     }
     ExchangeSort(packed);
-    for (std::size_t i = 0; i < 5; ++i) sortedFrom[key] |= (6u * (packed[i] & 7)) << (5 * i);
+    for (std::size_t i = 0; i < 8; ++i) {
+      sortedFrom[key][i] = static_cast<std::uint8_t>(i < 5 ? packed[i] & 7 : i);
+    }
   }
 
   std::map<double, std::uint16_t> numbers;
-  const auto number = [&](double score) {
+  const auto number = [&](double score, std::uint64_t ranks) {
     const auto [at, added] = numbers.emplace(score, static_cast<std::uint16_t>(numbers.size()));
-    if (added) scores.at(at->second) = score;
+    if (added) classes.at(at->second) = {score, ranks};
     return at->second;
   };
   std::array<double, kChoose[17][5]> mixed{};
@@ -123,12 +125,17 @@ Tables::Tables() {
                 for (int rank : seven) ++count[static_cast<std::size_t>(rank)];
                 if (*std::max_element(count.begin(), count.end()) > 4) continue;
                 const auto [score, left] = best(seven, mixed);
+                std::uint64_t below = 0;  // rank r's count of lower kept ranks at bit 4r
+                for (std::size_t k = 0; k < seven.size(); ++k) {
+                  if (k == left[0] || k == left[1]) continue;
+                  for (int r = seven[k] + 1; r < kRanks; ++r) below += std::uint64_t{1} << (4 * r);
+                }
                 // Every subset holding a group writes one kicker entry per single rank it holds.
                 const auto distinct =
                     static_cast<int>(kRanks - std::count(count.begin(), count.end(), 0));
                 const bool group = distinct < 7;
                 const int reach = group ? std::min(3, distinct - 1) : 0;
-                byRanks[MultisetNumber(seven)] = number(score) |
+                byRanks[MultisetNumber(seven)] = number(score, below) |
                                                  static_cast<std::uint32_t>(seven[left[0]]) << 16 |
                                                  static_cast<std::uint32_t>(seven[left[1]]) << 20 |
                                                  static_cast<std::uint32_t>(reach) << 24;
@@ -145,11 +152,11 @@ Tables::Tables() {
     for (std::size_t i : left) {
       if (i < ranks.size()) kept &= ~(1u << ranks[i]);
     }
-    std::uint64_t five = 0;  // the kept ranks in ascending order, 6 bits each
+    std::uint64_t five = 0;  // the kept ranks in ascending order, a byte each
     for (int r = kRanks, n = 5; r-- > 0;) {
-      if ((kept >> r & 1) != 0) five |= std::uint64_t(r) << (6 * --n);
+      if ((kept >> r & 1) != 0) five |= std::uint64_t(r) << (8 * --n);
     }
-    byFlushRanks[held] = number(score) | five << 16;
+    byFlushRanks[held] = number(score, five);
   }
 }
 

@@ -36,18 +36,24 @@ struct Tables {
   std::array<std::uint16_t, 3125> low{};
   std::array<std::uint16_t, 625 * 8> middle{};  // by the digits, then the cards of ranks 0 to 4
   std::array<std::uint16_t, 625> high{};
-  // By multiset number: the score's number in bits 0-15, the two ranks the best five leaves out
-  // in bits 16-19 and 20-23, and in bits 24-25 how many kicker entries the search writes.
+  // By multiset number: the class of the best five in bits 0-15, the two ranks it leaves out in
+  // bits 16-19 and 20-23, and in bits 24-25 how many kicker entries the search writes.
   std::array<std::uint32_t, 50388> byRanks{};  // C(19, 7)
-  // By the set of ranks held in the flush suit: the score's number in bits 0-15 and the best
-  // five's ranks in ascending order, 6 bits each, from bit 16 on.
-  std::array<std::uint64_t, 1 << 13> byFlushRanks{};
-  std::array<double, 7462> scores{};  // one per class of equal hands
+  // By the set of ranks held in the flush suit: the class of the best five of that suit.
+  std::array<std::uint16_t, 1 << 13> byFlushRanks{};
+  // One per class of equal hands: its score and, for a flush, the five ranks in ascending order
+  // in bytes 0 to 4, or else for each rank r, in bits 4r to 4r + 3, how many of the five rank
+  // below r.
+  struct Class {
+    double score;
+    std::uint64_t ranks;
+  };
+  std::array<Class, 7462> classes{};
   // The exchange sort of five cards depends only on how their ranks compare. By the pattern of
   // five ranks, the n-th in slot order as base-5 digit n telling how many of the five rank lower:
-  // where the sort takes each of its slots from, as six times the place in slot order, 5 bits a
-  // slot.
-  std::array<std::uint32_t, 3125> sortedFrom{};
+  // in byte n the place in slot order that the sort takes its slot n from, and in bytes 5 to 7
+  // their own numbers, so that a byte shuffle by it leaves slots 5 and 6 and the count in place.
+  std::array<std::array<std::uint8_t, 8>, 3125> sortedFrom{};
 
   // Ranks every hand of five once with the straightforward ranking: about 40 ms.
   Tables();
