@@ -39,16 +39,25 @@ namespace {
 using internal::Unrolled;
 using Slots = std::array<CardCode, 7>;
 
-// The sum of the seven codes' kCardTerms when they are distinct codes 0 to 51.
-std::optional<std::uint64_t> TermSum(const Slots& cards);
+// What the slots' first reading gives: the sum of the seven codes' kCardTerms and, with SSSE3,
+// the codes in 16-bit lanes with 0xFFFF in lane 7.
+struct Reading {
+  std::uint64_t sum;
+#if defined(__SSSE3__)
+  __m128i codes;
+#endif
+};
 
-// The best five of `cards` in the order of the search, with slots 5 and 6 as they were and a
-// count of five: the result's 16 bytes, written to `result` in one store. `best` is their class,
+// The reading of the seven slots when they hold distinct codes 0 to 51.
+std::optional<Reading> Read(const Slots& cards);
+
+// The best five of `cards`, or of their `reading`, in the order of the search, with slots 5 and
+// 6 as they were and a count of five: the result's 16 bytes, written to `result` in one store. `best` is their class,
 // `suit` that of a flush, else 4, and out0 and out1 the ranks the five leave out. Returns the
 // seven codes as they were, slot k's in bits 8k to 8k + 7.
-std::uint64_t PutBestFive(const Slots& cards, const internal::Tables& tables,
-                          const internal::Tables::Class& best, unsigned suit, unsigned out0,
-                          unsigned out1, unsigned char* result);
+std::uint64_t PutBestFive(const Slots& cards, const Reading& reading,
+                          const internal::Tables& tables, const internal::Tables::Class& best,
+                          unsigned suit, unsigned out0, unsigned out1, unsigned char* result);
 
 #if defined(__SSSE3__)
 
@@ -84,7 +93,7 @@ __m128i Lanes(const Slots& cards, std::uint16_t last) {
   return _mm_unpacklo_epi64(low, high);
 }
 
-std::optional<std::uint64_t> TermSum(const Slots& cards) {
+std::optional<Reading> Read(const Slots& cards) {
   // No two lanes alike, 0xFFFF in lane 7 being none of the codes: each lane against the lanes
   // one to four places further round. And codes 0 to 51, lane 7 aside.
   const __m128i codes = Lanes(cards, 0xFFFF);
@@ -100,15 +109,15 @@ std::optional<std::uint64_t> TermSum(const Slots& cards) {
   Unrolled<7>([&](std::size_t k) {
     sum += internal::kCardTerms[static_cast<std::uint16_t>(cards[k])];
   });
-  return sum;
+  return Reading{sum, codes};
 }
 
-std::uint64_t PutBestFive(const Slots& cards, const internal::Tables& tables,
-                          const internal::Tables::Class& best, unsigned suit, unsigned out0,
-                          unsigned out1, unsigned char* result) {
+std::uint64_t PutBestFive(const Slots& /*cards*/, const Reading& reading,
+                          const internal::Tables& tables, const internal::Tables::Class& best,
+                          unsigned suit, unsigned out0, unsigned out1, unsigned char* result) {
   // The codes in bytes, the count of five after them, and the ranks in bytes: code / 13 is
   // (code * 5042) >> 16 for codes below 64.
-  const __m128i codes16 = Lanes(cards, 5);
+  const __m128i codes16 = _mm_insert_epi16(reading.codes, 5, 7);
   const __m128i quotients = _mm_mulhi_epu16(codes16, _mm_set1_epi16(5042));
   const __m128i ranks16 =
       _mm_sub_epi16(codes16, _mm_mullo_epi16(quotients, _mm_set1_epi16(kRanks)));
@@ -206,7 +215,7 @@ unsigned LowestZeroNibble(std::uint32_t nibbles) {
   return static_cast<unsigned>(std::countr_zero(flags | 0x80000000)) / 4;
 }
 
-std::optional<std::uint64_t> TermSum(const Slots& cards) {
+std::optional<Reading> Read(const Slots& cards) {
   unsigned any = 0;
   Unrolled<7>([&](std::size_t k) { any |= static_cast<std::uint16_t>(cards[k]); });
   if ((any >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
@@ -224,12 +233,12 @@ std::optional<std::uint64_t> TermSum(const Slots& cards) {
   if (((bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) [[unlikely]] {
     return std::nullopt;
   }
-  return sum;
+  return Reading{sum};
 }
 
-std::uint64_t PutBestFive(const Slots& cards, const internal::Tables& tables,
-                          const internal::Tables::Class& best, unsigned suit, unsigned out0,
-                          unsigned out1, unsigned char* result) {
+std::uint64_t PutBestFive(const Slots& cards, const Reading& /*reading*/,
+                          const internal::Tables& tables, const internal::Tables::Class& best,
+                          unsigned suit, unsigned out0, unsigned out1, unsigned char* result) {
   std::uint64_t seven = 0;  // slot k's code in bits 8k to 8k + 7
   std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
   Unrolled<7>([&](std::size_t k) {
@@ -286,15 +295,16 @@ std::uint64_t PutBestFive(const Slots& cards, const internal::Tables& tables,
 // they were written, would otherwise wait for the writes to reach the cache.
 bool Hand::FastBestFive() {
   if (CardCount != 7) return false;
-  const std::optional<std::uint64_t> sum = TermSum(HandCards);
-  if (!sum) return false;
+  const std::optional<Reading> reading = Read(HandCards);
+  if (!reading) return false;
+  const std::uint64_t sum = reading->sum;
 
   const internal::Tables& tables = internal::TheTables();
   const std::uint32_t entry =
-      tables.byRanks[tables.low[*sum & 0xFFF] + tables.middle[(*sum >> 12) & 0x1FFF] +
-                     tables.high[(*sum >> 25) & 0x3FF]];
+      tables.byRanks[tables.low[sum & 0xFFF] + tables.middle[(sum >> 12) & 0x1FFF] +
+                     tables.high[(sum >> 25) & 0x3FF]];
   // A suit counter of 5 or more: its top bit and one of the other two.
-  const std::uint64_t suits = *sum >> 36;
+  const std::uint64_t suits = sum >> 36;
   const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
   const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x1000)) / 3;
   unsigned number = entry & 0xFFFF;  // the class of the best five
@@ -310,7 +320,7 @@ bool Hand::FastBestFive() {
   Score = best.score;
   static_assert(offsetof(Hand, CardCount) == offsetof(Hand, HandCards) + 14);
   const std::uint64_t seven =
-      PutBestFive(HandCards, tables, best, suit, (entry >> 16) & 0xF, (entry >> 20) & 0xF,
+      PutBestFive(HandCards, *reading, tables, best, suit, (entry >> 16) & 0xF, (entry >> 20) & 0xF,
                   reinterpret_cast<unsigned char*>(this) + offsetof(Hand, HandCards));
 
   const auto reach = static_cast<std::uint8_t>(entry >> 24);
