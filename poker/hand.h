@@ -59,7 +59,13 @@ class Hand {
   // fewer than seven are held, then searches the slots as they stand.
   // Seven distinct codes 0 to 51 take a fast path with the same results in every respect;
   // anything else goes through BestFiveReference.
-  std::array<CardCode, 7> BestFive() { return FastBestFive() ? HandCards : BestFiveReference(); }
+  // Both searches leave their result in the slots, which are returned from there: choosing between
+  // two arrays made GCC copy through a temporary whose overlapping halves a wider read then waited
+  // on, several nanoseconds a call.
+  std::array<CardCode, 7> BestFive() {
+    if (!FastBestFive()) BestFiveReference();
+    return HandCards;
+  }
   // The same search done the straightforward way: every subset built and scored by ScoreHand.
   std::array<CardCode, 7> BestFiveReference();
   // Loads slots 0 to 4 from the seven cards saved by the last BestFive, slot k from saved slot
