@@ -110,7 +110,7 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
   SettleWords();
   SettleKickers();
   SavedCards = HandCards;
-  savedPacked_ = 0;
+  deferred_.savedPacked = 0;
   if (CardCount < 7) {
     warnings_->Show(kAppTitle, "Not 7 Cards");
   }
@@ -137,8 +137,8 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
 // The fast BestFive leaves its words and kicker entries to these, which work them out with the
 // straightforward ranking. The words are those of the best five, ranked last.
 void Hand::SettleWords() const {
-  if (!wordsPending_) return;
-  wordsPending_ = false;
+  if (!deferred_.wordsPending) return;
+  deferred_.wordsPending = false;
   Hand best;
   best.HandCards = Saved();
   best.CardCount = 7;
@@ -147,14 +147,14 @@ void Hand::SettleWords() const {
   TextRank = best.TextRank;
 }
 
-// Kicker entries 0 to kickersPending_ - 1 as the search of kickerCards_ leaves them: the best
-// five's own, ranked last, and above those each entry from the latest subset whose ranking wrote
-// it. A ranking of five writes entries 0 to KickerCount - 1.
+// Kicker entries 0 to deferred_.kickersPending - 1 as the search of deferred_.kickerCards leaves
+// them: the best five's own, ranked last, and above those each entry from the latest subset whose
+// ranking wrote it. A ranking of five writes entries 0 to KickerCount - 1.
 void Hand::SettleKickers() {
-  if (kickersPending_ == 0) return;
-  const int wanted = std::exchange(kickersPending_, 0);
+  if (deferred_.kickersPending == 0) return;
+  const int wanted = std::exchange(deferred_.kickersPending, 0);
   Hand ranking;
-  ranking.HandCards = Unpacked(kickerCards_);
+  ranking.HandCards = Unpacked(deferred_.kickerCards);
   ranking.CardCount = 7;
   ranking.BestFive();
   ranking.RankHand();
@@ -174,7 +174,7 @@ void Hand::SettleKickers() {
 }
 
 std::array<CardCode, 7> Hand::Saved() const {
-  return savedPacked_ == 0 ? SavedCards : Unpacked(savedPacked_);
+  return deferred_.savedPacked == 0 ? SavedCards : Unpacked(deferred_.savedPacked);
 }
 
 bool Hand::BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int16_t c4,

@@ -10,6 +10,7 @@
 // Installed under include/vorpeth/, these headers include each other relative to themselves.
 #include "../platform/alert.h"
 #include "../shoe/card_code.h"
+#include "internal/deferred_search.h"
 
 namespace vorpeth {
 
@@ -113,11 +114,12 @@ class Hand {
   // when something reads them; these bring them up to date.
   void SettleWords() const;
   void SettleKickers();
-  // SavedCards as they stand.
+  // The saved cards, wherever they stand.
   std::array<CardCode, 7> Saved() const;
 
   std::array<CardCode, 7> HandCards{-1, -1, -1, -1, -1, -1, -1};
   std::int16_t CardCount = 0;
+  // The seven cards of the last BestFive, from which BuildHand loads, unless deferred_ holds them.
   std::array<CardCode, 7> SavedCards{};
   double Score = 0;
   mutable Words TextRank;
@@ -128,15 +130,9 @@ class Hand {
   int GroupCount = 0;
   int KickerCount = 0;
 
-  // Left by the fast BestFive: TextRank is that of the best five of SavedCards, and Kickers
-  // 0 to kickersPending_ - 1 are those that the straightforward search of kickerCards_ leaves
-  // (seven codes 0 to 51, slot k's in bits 8k to 8k + 7).
-  mutable bool wordsPending_ = false;
-  std::uint8_t kickersPending_ = 0;
-  std::uint64_t kickerCards_ = 0;
-  // While not 0, the fast BestFive's seven cards stand here instead of in SavedCards, packed as
-  // kickerCards_ are, with bit 63 set.
-  std::uint64_t savedPacked_ = 0;
+  // What the fast BestFive leaves to be worked out when first read: the words, kicker entries
+  // and saved cards that the straightforward search would have written.
+  internal::DeferredSearch deferred_;
 
   Alert* warnings_;
 };

@@ -17,6 +17,7 @@
 // Where the compiler may use SSSE3, the checks and the picking and ordering of the five are byte
 // shuffles and lane compares; elsewhere they are shifts of packed fields. Both give the same
 // answers, and the test suite runs both.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -52,9 +53,9 @@ struct Reading {
 std::optional<Reading> Read(const Slots& cards);
 
 // The best five of `cards`, or of their `reading`, in the order of the search, with slots 5 and
-// 6 as they were and a count of five: the result's 16 bytes, written to `result` in one store. `best` is their class,
-// `suit` that of a flush, else 4, and out0 and out1 the ranks the five leave out. Returns the
-// seven codes as they were, slot k's in bits 8k to 8k + 7.
+// 6 as they were and a count of five: the result's 16 bytes, written to `result` in one store.
+// `best` is their class, `suit` that of a flush, else 4, and out0 and out1 the ranks the five leave
+// out. Returns the seven codes as they were, slot k's in bits 8k to 8k + 7.
 std::uint64_t PutBestFive(const Slots& cards, const Reading& reading,
                           const internal::Tables& tables, const internal::Tables::Class& best,
                           unsigned suit, unsigned out0, unsigned out1, unsigned char* result);
@@ -106,9 +107,8 @@ std::optional<Reading> Read(const Slots& cards) {
                                            _mm_setr_epi16(-1, -1, -1, -1, -1, -1, -1, 0)));
   if (_mm_movemask_epi8(bad) != 0) return std::nullopt;
   std::uint64_t sum = 0;
-  Unrolled<7>([&](std::size_t k) {
-    sum += internal::kCardTerms[static_cast<std::uint16_t>(cards[k])];
-  });
+  Unrolled<7>(
+      [&](std::size_t k) { sum += internal::kCardTerms[static_cast<std::uint16_t>(cards[k])]; });
   return Reading{sum, codes};
 }
 
@@ -147,8 +147,8 @@ std::uint64_t PutBestFive(const Slots& /*cards*/, const Reading& reading,
     const __m128i below = _mm_unpacklo_epi8(_mm_and_si128(nibbles, low),
                                             _mm_and_si128(_mm_srli_epi16(nibbles, 4), low));
     const __m128i digits = _mm_shuffle_epi8(below, _mm_shuffle_epi8(ranks, kept));
-    const __m128i pairs = _mm_maddubs_epi16(
-        digits, _mm_setr_epi8(1, 5, 1, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    const __m128i pairs =
+        _mm_maddubs_epi16(digits, _mm_setr_epi8(1, 5, 1, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     const __m128i sums = _mm_madd_epi16(pairs, _mm_setr_epi16(1, 25, 625, 0, 0, 0, 0, 0));
     const auto pattern =
         static_cast<unsigned>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 2));
@@ -253,8 +253,7 @@ std::uint64_t PutBestFive(const Slots& cards, const Reading& /*reading*/,
   } else {
     const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * out0));
     // The second left-out card, not in the first one's slot when both have one rank.
-    const unsigned second =
-        LowestZeroNibble((ranks ^ (0x1111111 * out1)) | (0xFu << (4 * first)));
+    const unsigned second = LowestZeroNibble((ranks ^ (0x1111111 * out1)) | (0xFu << (4 * first)));
     const auto& masks = kDropMasks[first * 8 + second];
     const std::uint64_t kept =
         (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
@@ -273,12 +272,11 @@ std::uint64_t PutBestFive(const Slots& cards, const Reading& /*reading*/,
     });
   }
   std::array<std::uint64_t, 2> words{0, std::uint64_t{5} << 48};  // with the count of five
-  Unrolled<7>(
-      [&](std::size_t n) { words[n / 4] |= ((five >> (8 * n)) & 0xFF) << (16 * (n % 4)); });
+  Unrolled<7>([&](std::size_t n) { words[n / 4] |= ((five >> (8 * n)) & 0xFF) << (16 * (n % 4)); });
 #if defined(__SSE2__) || defined(_M_X64)
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(result),
-                   _mm_set_epi64x(static_cast<long long>(words[1]),
-                                  static_cast<long long>(words[0])));
+  _mm_storeu_si128(
+      reinterpret_cast<__m128i*>(result),
+      _mm_set_epi64x(static_cast<long long>(words[1]), static_cast<long long>(words[0])));
 #else
   std::memcpy(result, words.data(), sizeof words);
 #endif
@@ -326,13 +324,15 @@ bool Hand::FastBestFive() {
   const auto reach = static_cast<std::uint8_t>(entry >> 24);
   // The search writes kicker entries 0 to reach - 1: those of an earlier search beyond them must
   // be settled before its cards are replaced (rarely: a reach of 1 or 2 is rare). A search that
-  // writes none keeps the earlier one's cards, selected without a branch, since one hand in five
-  // writes none.
-  if (kickersPending_ > (reach != 0 ? reach : 3)) SettleKickers();
-  kickerCards_ = reach != 0 ? seven : kickerCards_;
-  kickersPending_ = kickersPending_ > reach ? kickersPending_ : reach;
-  wordsPending_ = true;
-  savedPacked_ = seven | std::uint64_t{1} << 63;
+  // writes none keeps the earlier one's cards. One hand in five writes none, too many for a branch
+  // to guess, so they are chosen by a mask: GCC makes a branch of a conditional choice here.
+  internal::DeferredSearch& deferred = deferred_;
+  if (deferred.kickersPending > reach + 3 * (reach == 0)) SettleKickers();
+  const std::uint64_t replaced = std::uint64_t{0} - (reach != 0);
+  deferred.kickerCards = (seven & replaced) | (deferred.kickerCards & ~replaced);
+  deferred.kickersPending = std::max(deferred.kickersPending, reach);
+  deferred.wordsPending = true;
+  deferred.savedPacked = seven | std::uint64_t{1} << 63;
   return true;
 }
 
