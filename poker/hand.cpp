@@ -147,29 +147,32 @@ void Hand::SettleWords() const {
   TextRank = best.TextRank;
 }
 
-// Kicker entries 0 to deferred_.kickersPending - 1 as the search of deferred_.kickerCards leaves
-// them: the best five's own, ranked last, and above those each entry from the latest subset whose
-// ranking wrote it. A ranking of five writes entries 0 to KickerCount - 1.
+// Kicker entries 0 to kickersPending - 1 as the searches of their cards leave them. A search
+// leaves the best five's own, ranked last, and above those each entry from the latest subset whose
+// ranking wrote it; a ranking of five writes entries 0 to KickerCount - 1. Entries with the same
+// cards, as they mostly are, come from one search.
 void Hand::SettleKickers() {
-  if (deferred_.kickersPending == 0) return;
-  const int wanted = std::exchange(deferred_.kickersPending, 0);
-  Hand ranking;
-  ranking.HandCards = Unpacked(deferred_.kickerCards);
-  ranking.CardCount = 7;
-  ranking.BestFive();
-  ranking.RankHand();
-  int filled = 0;
-  for (std::size_t i = kSubsets.size(); filled < wanted; --i) {
-    for (int k = filled; k < std::min(wanted, ranking.KickerCount); ++k) {
-      Kickers[static_cast<std::size_t>(k)] = ranking.Kickers[static_cast<std::size_t>(k)];
-    }
-    filled = std::max(filled, ranking.KickerCount);
-    if (i == 0) break;
-    const SubsetSlots& slots = kSubsets[i - 1];
-    ranking.BuildHand(slots[0], slots[1], slots[2], slots[3], slots[4]);
-    ranking.CardCount = 5;
-    ranking.SortHand();
+  const std::size_t wanted = std::exchange(deferred_.kickersPending, 0);
+  for (std::size_t from = 0, to = 0; from < wanted; from = to) {
+    const std::uint64_t cards = deferred_.kickerCards[from];
+    while (to < wanted && deferred_.kickerCards[to] == cards) ++to;
+    Hand ranking;
+    ranking.HandCards = Unpacked(cards);
+    ranking.CardCount = 7;
+    ranking.BestFive();
     ranking.RankHand();
+    std::size_t filled = from;
+    for (std::size_t i = kSubsets.size(); filled < to; --i) {
+      const auto written = static_cast<std::size_t>(ranking.KickerCount);
+      for (std::size_t k = filled; k < std::min(to, written); ++k) Kickers[k] = ranking.Kickers[k];
+      filled = std::max(filled, written);
+      if (i == 0) break;
+      const SubsetSlots& slots = kSubsets[i - 1];
+      ranking.BuildHand(slots[0], slots[1], slots[2], slots[3], slots[4]);
+      ranking.CardCount = 5;
+      ranking.SortHand();
+      ranking.RankHand();
+    }
   }
 }
 

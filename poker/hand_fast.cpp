@@ -321,15 +321,15 @@ bool Hand::FastBestFive() {
       PutBestFive(HandCards, *reading, tables, best, suit, (entry >> 16) & 0xF, (entry >> 20) & 0xF,
                   reinterpret_cast<unsigned char*>(this) + offsetof(Hand, HandCards));
 
+  // The search writes kicker entries 0 to reach - 1, each then to be worked out from its cards.
+  // One hand in five writes none and a few write one or two, too many for a branch to guess, so
+  // each entry's cards are chosen by a mask: GCC makes a branch of a conditional choice here.
   const auto reach = static_cast<std::uint8_t>(entry >> 24);
-  // The search writes kicker entries 0 to reach - 1: those of an earlier search beyond them must
-  // be settled before its cards are replaced (rarely: a reach of 1 or 2 is rare). A search that
-  // writes none keeps the earlier one's cards. One hand in five writes none, too many for a branch
-  // to guess, so they are chosen by a mask: GCC makes a branch of a conditional choice here.
   internal::DeferredSearch& deferred = deferred_;
-  if (deferred.kickersPending > reach + 3 * (reach == 0)) SettleKickers();
-  const std::uint64_t replaced = std::uint64_t{0} - (reach != 0);
-  deferred.kickerCards = (seven & replaced) | (deferred.kickerCards & ~replaced);
+  Unrolled<3>([&](std::size_t k) {
+    const std::uint64_t replaced = std::uint64_t{0} - (reach > k);
+    deferred.kickerCards[k] = (seven & replaced) | (deferred.kickerCards[k] & ~replaced);
+  });
   deferred.kickersPending = std::max(deferred.kickersPending, reach);
   deferred.wordsPending = true;
   deferred.savedPacked = seven | std::uint64_t{1} << 63;
