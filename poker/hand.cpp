@@ -153,9 +153,17 @@ void Hand::SettleWords() const {
 // cards, as they mostly are, come from one search.
 void Hand::SettleKickers() {
   const std::size_t wanted = std::exchange(deferred_.kickersPending, 0);
+  // Entry k's cards: those of the latest search that wrote more than k entries.
+  const auto cardsOf = [&](std::size_t k) {
+    std::size_t latest = k + 1;
+    for (std::size_t reach = k + 2; reach < deferred_.numberByReach.size(); ++reach) {
+      if (deferred_.numberByReach[reach] > deferred_.numberByReach[latest]) latest = reach;
+    }
+    return deferred_.cardsByReach[latest];
+  };
   for (std::size_t from = 0, to = 0; from < wanted; from = to) {
-    const std::uint64_t cards = deferred_.kickerCards[from];
-    while (to < wanted && deferred_.kickerCards[to] == cards) ++to;
+    const std::uint64_t cards = cardsOf(from);
+    while (to < wanted && cardsOf(to) == cards) ++to;
     Hand ranking;
     ranking.HandCards = Unpacked(cards);
     ranking.CardCount = 7;

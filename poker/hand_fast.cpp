@@ -34,6 +34,12 @@
 #include "poker/internal/best_five_tables.h"
 #include "poker/internal/exchange_sort.h"
 
+#if defined(_MSC_VER) && !defined(__clang__)
+#define VORPETH_OUT_OF_LINE __declspec(noinline)
+#else
+#define VORPETH_OUT_OF_LINE [[gnu::noinline]]
+#endif
+
 namespace vorpeth {
 namespace {
 
@@ -52,32 +58,34 @@ struct Reading {
 // The reading of the seven slots when they hold distinct codes 0 to 51.
 std::optional<Reading> Read(const Slots& cards);
 
-// The best five of `cards`, or of their `reading`, in the order of the search, with slots 5 and
-// 6 as they were and a count of five: the result's 16 bytes, written to `result` in one store.
-// `best` is their class, `suit` that of a flush, else 4, and out0 and out1 the ranks the five leave
-// out. Returns the seven codes as they were, slot k's in bits 8k to 8k + 7.
+// The result's 16 bytes, written to `result` in one store: the best five of `cards`, or of their
+// `reading`, in the order of the search, with slots 5 and 6 as they were and a count of five.
+// `best` is the class of the five and `entry` the multiset's entry in Tables::byRanks. Both return
+// the seven codes as they were, slot k's in bits 8k to 8k + 7.
 std::uint64_t PutBestFive(const Slots& cards, const Reading& reading,
                           const internal::Tables& tables, const internal::Tables::Class& best,
-                          unsigned suit, unsigned out0, unsigned out1, unsigned char* result);
+                          std::uint32_t entry, unsigned char* result);
+// The same for a flush of `suit`.
+std::uint64_t PutFlush(const Slots& cards, const internal::Tables::Class& best, unsigned suit,
+                       unsigned char* result);
 
 #if defined(__SSSE3__)
 
-// By first * 8 + second, two left-out slots: in bytes 0 to 4 the other five slots in order, in
-// bytes 5 to 7 their own numbers, and in the rest a byte that a shuffle turns into 0.
+// By the two left-out slots, a bit each: in bytes 0 to 4 the other five slots in order, in bytes
+// 5 to 7 their own numbers, and in the rest a byte that a shuffle turns into 0.
 struct alignas(16) Kept {
   std::array<std::uint8_t, 16> slots;
 };
 constexpr auto kKept = [] {
-  std::array<Kept, 64> kept{};
-  for (unsigned first = 0; first < 7; ++first)
-    for (unsigned second = 0; second < 7; ++second) {
-      auto& slots = kept[first * 8 + second].slots;
-      slots.fill(0x80);
-      for (unsigned slot = 0, n = 0; slot < 7; ++slot) {
-        if (slot != first && slot != second && n < 5) slots[n++] = static_cast<std::uint8_t>(slot);
-      }
-      for (unsigned n = 5; n < 8; ++n) slots[n] = static_cast<std::uint8_t>(n);
+  std::array<Kept, 128> kept{};
+  for (unsigned left = 0; left < kept.size(); ++left) {
+    auto& slots = kept[left].slots;
+    slots.fill(0x80);
+    for (unsigned slot = 0, n = 0; slot < 7; ++slot) {
+      if ((left >> slot & 1) == 0 && n < 5) slots[n++] = static_cast<std::uint8_t>(slot);
     }
+    for (unsigned n = 5; n < 8; ++n) slots[n] = static_cast<std::uint8_t>(n);
+  }
   return kept;
 }();
 
@@ -112,53 +120,67 @@ std::optional<Reading> Read(const Slots& cards) {
   return Reading{sum, codes};
 }
 
-std::uint64_t PutBestFive(const Slots& /*cards*/, const Reading& reading,
-                          const internal::Tables& tables, const internal::Tables::Class& best,
-                          unsigned suit, unsigned out0, unsigned out1, unsigned char* result) {
-  // The codes in bytes, the count of five after them, and the ranks in bytes: code / 13 is
-  // (code * 5042) >> 16 for codes below 64.
+// The codes and their ranks, a byte each, from the reading: slots 0 to 6, the count of five, and
+// the same again. code / 13 is (code * 5042) >> 16 for codes below 64.
+struct Bytes {
+  __m128i codes;
+  __m128i ranks;
+};
+Bytes BytesOf(const Reading& reading) {
   const __m128i codes16 = _mm_insert_epi16(reading.codes, 5, 7);
   const __m128i quotients = _mm_mulhi_epu16(codes16, _mm_set1_epi16(5042));
   const __m128i ranks16 =
       _mm_sub_epi16(codes16, _mm_mullo_epi16(quotients, _mm_set1_epi16(kRanks)));
-  const __m128i ranks = _mm_packus_epi16(ranks16, ranks16);
-  const __m128i codes = _mm_packus_epi16(codes16, codes16);
-  __m128i five;  // the result a byte each
-  if (suit < kSuits) {
-    // The flush's cards in rank order, the order the sort leaves them in.
-    const __m128i flush = _mm_add_epi8(_mm_cvtsi64_si128(static_cast<long long>(best.ranks)),
-                                       _mm_set1_epi8(static_cast<char>(suit * kRanks)));
-    const __m128i firstFive = _mm_cvtsi64_si128(0xFFFFFFFFFF);
-    five = _mm_or_si128(_mm_and_si128(firstFive, flush), _mm_andnot_si128(firstFive, codes));
-  } else {
-    // The slots of each left-out rank: its lowest is left out, or its lowest two.
-    const auto slotsOf = [&](unsigned rank) {
-      const __m128i same = _mm_cmpeq_epi8(ranks, _mm_set1_epi8(static_cast<char>(rank)));
-      return static_cast<unsigned>(_mm_movemask_epi8(same)) & 0x7F;
-    };
-    const unsigned of0 = slotsOf(out0);
-    const unsigned of1 = out1 == out0 ? of0 & (of0 - 1) : slotsOf(out1);
-    const __m128i kept = _mm_load_si128(reinterpret_cast<const __m128i*>(
-        &kKept[std::countr_zero(of0 | 0x80) * 8 + std::countr_zero(of1 | 0x80)]));
-    // By rank how many of the five rank lower, from nibbles into bytes; then by the rank of each
-    // of the five, in slot order, base-5 digits of the sort's pattern.
-    const __m128i nibbles = _mm_cvtsi64_si128(static_cast<long long>(best.ranks));
-    const __m128i low = _mm_set1_epi8(0x0F);
-    const __m128i below = _mm_unpacklo_epi8(_mm_and_si128(nibbles, low),
-                                            _mm_and_si128(_mm_srli_epi16(nibbles, 4), low));
-    const __m128i digits = _mm_shuffle_epi8(below, _mm_shuffle_epi8(ranks, kept));
-    const __m128i pairs =
-        _mm_maddubs_epi16(digits, _mm_setr_epi8(1, 5, 1, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-    const __m128i sums = _mm_madd_epi16(pairs, _mm_setr_epi16(1, 25, 625, 0, 0, 0, 0, 0));
-    const auto pattern =
-        static_cast<unsigned>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 2));
-    const __m128i from =
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&tables.sortedFrom[pattern]));
-    five = _mm_shuffle_epi8(codes, _mm_shuffle_epi8(kept, from));
-  }
+  return {_mm_packus_epi16(codes16, codes16), _mm_packus_epi16(ranks16, ranks16)};
+}
+
+std::uint64_t Put(const __m128i& five, const __m128i& codes, unsigned char* result) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(result),
                    _mm_unpacklo_epi8(five, _mm_setzero_si128()));
   return static_cast<std::uint64_t>(_mm_cvtsi128_si64(codes)) & 0xFFFFFFFFFFFFFF;
+}
+
+std::uint64_t PutBestFive(const Slots& /*cards*/, const Reading& reading,
+                          const internal::Tables& tables, const internal::Tables::Class& best,
+                          std::uint32_t entry, unsigned char* result) {
+  const auto [codes, ranks] = BytesOf(reading);
+  // The slots of the lower left-out rank in bits 0-6, of the higher in bits 8-14. The lowest
+  // slot of each is left out, so that of two of one rank the lowest two are.
+  const __m128i outs =
+      _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(entry)),
+                       _mm_setr_epi8(2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
+  const auto slotsOf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ranks, outs)));
+  const unsigned lower = slotsOf & 0x7F;
+  const unsigned first = lower & (0u - lower);
+  const unsigned higher = (slotsOf >> 8) & 0x7F & ~first;
+  const __m128i kept =
+      _mm_load_si128(reinterpret_cast<const __m128i*>(&kKept[first | (higher & (0u - higher))]));
+  // By rank how many of the five rank lower, from nibbles into bytes; then by the rank of each
+  // of the five, in slot order, base-5 digits of the sort's pattern.
+  const __m128i nibbles = _mm_cvtsi64_si128(static_cast<long long>(best.ranks));
+  const __m128i low = _mm_set1_epi8(0x0F);
+  const __m128i below = _mm_unpacklo_epi8(_mm_and_si128(nibbles, low),
+                                          _mm_and_si128(_mm_srli_epi16(nibbles, 4), low));
+  const __m128i digits = _mm_shuffle_epi8(below, _mm_shuffle_epi8(ranks, kept));
+  const __m128i pairs =
+      _mm_maddubs_epi16(digits, _mm_setr_epi8(1, 5, 1, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  const __m128i sums = _mm_madd_epi16(pairs, _mm_setr_epi16(1, 25, 625, 0, 0, 0, 0, 0));
+  const auto pattern = static_cast<unsigned>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 2));
+  const __m128i from =
+      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&tables.sortedFrom[pattern]));
+  return Put(_mm_shuffle_epi8(codes, _mm_shuffle_epi8(kept, from)), codes, result);
+}
+
+std::uint64_t PutFlush(const Slots& cards, const internal::Tables::Class& best, unsigned suit,
+                       unsigned char* result) {
+  // The flush's cards in rank order, the order the sort leaves them in.
+  const __m128i codes16 = Lanes(cards, 5);
+  const __m128i codes = _mm_packus_epi16(codes16, codes16);
+  const __m128i flush = _mm_add_epi8(_mm_cvtsi64_si128(static_cast<long long>(best.ranks)),
+                                     _mm_set1_epi8(static_cast<char>(suit * kRanks)));
+  const __m128i firstFive = _mm_cvtsi64_si128(0xFFFFFFFFFF);
+  return Put(_mm_or_si128(_mm_and_si128(firstFive, flush), _mm_andnot_si128(firstFive, codes)),
+             codes, result);
 }
 
 #else
@@ -236,42 +258,19 @@ std::optional<Reading> Read(const Slots& cards) {
   return Reading{sum};
 }
 
-std::uint64_t PutBestFive(const Slots& cards, const Reading& /*reading*/,
-                          const internal::Tables& tables, const internal::Tables::Class& best,
-                          unsigned suit, unsigned out0, unsigned out1, unsigned char* result) {
-  std::uint64_t seven = 0;  // slot k's code in bits 8k to 8k + 7
-  std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
+// Slot k's code in bits 8k to 8k + 7.
+std::uint64_t Packed(const Slots& cards) {
+  std::uint64_t seven = 0;
   Unrolled<7>([&](std::size_t k) {
-    const auto code = static_cast<std::uint16_t>(cards[k]);
-    seven |= std::uint64_t{code} << (8 * k);
-    ranks += kRankAt[k][code];
+    seven |= std::uint64_t{static_cast<std::uint16_t>(cards[k])} << (8 * k);
   });
-  std::uint64_t five = seven & 0xFFFF0000000000;  // slots 5 and 6 as they were
-  if (suit < kSuits) {
-    // The flush's cards in rank order, the order the sort leaves them in.
-    five |= best.ranks + suit * kRanks * std::uint64_t{0x0101010101};
-  } else {
-    const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * out0));
-    // The second left-out card, not in the first one's slot when both have one rank.
-    const unsigned second = LowestZeroNibble((ranks ^ (0x1111111 * out1)) | (0xFu << (4 * first)));
-    const auto& masks = kDropMasks[first * 8 + second];
-    const std::uint64_t kept =
-        (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
-    // By the rank of each of the five, in slot order, base-5 digits of the sort's pattern: how
-    // many of the five rank lower.
-    unsigned pattern = 0;
-    Unrolled<5>([&](std::size_t n) {
-      constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
-      const unsigned shift = kRankShift[(kept >> (8 * n)) & 0xFF];
-      pattern += static_cast<unsigned>((best.ranks >> shift) & 0xF) * kPower[n];
-    });
-    std::uint64_t from = 0;
-    std::memcpy(&from, tables.sortedFrom[pattern].data(), sizeof from);
-    Unrolled<5>([&](std::size_t n) {
-      five |= ((kept >> (8 * ((from >> (8 * n)) & 7))) & 0xFF) << (8 * n);
-    });
-  }
-  std::array<std::uint64_t, 2> words{0, std::uint64_t{5} << 48};  // with the count of five
+  return seven;
+}
+
+// Writes the five of `five` and slots 5 and 6 of `seven`, with the count of five.
+std::uint64_t Put(std::uint64_t five, std::uint64_t seven, unsigned char* result) {
+  five |= seven & 0xFFFF0000000000;
+  std::array<std::uint64_t, 2> words{0, std::uint64_t{5} << 48};
   Unrolled<7>([&](std::size_t n) { words[n / 4] |= ((five >> (8 * n)) & 0xFF) << (16 * (n % 4)); });
 #if defined(__SSE2__) || defined(_M_X64)
   _mm_storeu_si128(
@@ -283,7 +282,57 @@ std::uint64_t PutBestFive(const Slots& cards, const Reading& /*reading*/,
   return seven;
 }
 
+std::uint64_t PutBestFive(const Slots& cards, const Reading& /*reading*/,
+                          const internal::Tables& tables, const internal::Tables::Class& best,
+                          std::uint32_t entry, unsigned char* result) {
+  const std::uint64_t seven = Packed(cards);
+  std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
+  Unrolled<7>([&](std::size_t k) { ranks += kRankAt[k][static_cast<std::uint16_t>(cards[k])]; });
+  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * ((entry >> 16) & 0xF)));
+  // The second left-out card, not in the first one's slot when both have one rank.
+  const unsigned second =
+      LowestZeroNibble((ranks ^ (0x1111111 * (entry >> 24))) | (0xFu << (4 * first)));
+  const auto& masks = kDropMasks[first * 8 + second];
+  const std::uint64_t kept =
+      (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
+  // By the rank of each of the five, in slot order, base-5 digits of the sort's pattern: how
+  // many of the five rank lower.
+  unsigned pattern = 0;
+  Unrolled<5>([&](std::size_t n) {
+    constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
+    const unsigned shift = kRankShift[(kept >> (8 * n)) & 0xFF];
+    pattern += static_cast<unsigned>((best.ranks >> shift) & 0xF) * kPower[n];
+  });
+  std::uint64_t from = 0;
+  std::memcpy(&from, tables.sortedFrom[pattern].data(), sizeof from);
+  std::uint64_t five = 0;
+  Unrolled<5>(
+      [&](std::size_t n) { five |= ((kept >> (8 * ((from >> (8 * n)) & 7))) & 0xFF) << (8 * n); });
+  return Put(five, seven, result);
+}
+
+std::uint64_t PutFlush(const Slots& cards, const internal::Tables::Class& best, unsigned suit,
+                       unsigned char* result) {
+  // The flush's cards in rank order, the order the sort leaves them in.
+  return Put(best.ranks + suit * kRanks * std::uint64_t{0x0101010101}, Packed(cards), result);
+}
+
 #endif
+
+// The best five of a flush of `suit`, out of line: few hands hold one, and the others' search needs
+// fewer registers without it.
+VORPETH_OUT_OF_LINE std::uint64_t FlushBestFive(const Slots& cards, const internal::Tables& tables,
+                                                unsigned suit, double& score,
+                                                unsigned char* result) {
+  unsigned held = 0;  // the ranks held in the suit
+  Unrolled<7>([&](std::size_t k) {
+    const auto code = static_cast<unsigned>(cards[k]);
+    held |= (code / kRanks == suit ? 1u : 0u) << (code % kRanks);
+  });
+  const internal::Tables::Class& best = tables.classes[tables.byFlushRanks[held]];
+  score = best.score;
+  return PutFlush(cards, best, suit, result);
+}
 
 }  // namespace
 
@@ -293,11 +342,11 @@ std::uint64_t PutBestFive(const Slots& cards, const Reading& /*reading*/,
 // they were written, would otherwise wait for the writes to reach the cache.
 bool Hand::FastBestFive() {
   if (CardCount != 7) return false;
+  // Before the reading, so that no call comes between it and its use.
+  const internal::Tables& tables = internal::TheTables();
   const std::optional<Reading> reading = Read(HandCards);
   if (!reading) return false;
   const std::uint64_t sum = reading->sum;
-
-  const internal::Tables& tables = internal::TheTables();
   const std::uint32_t entry =
       tables.byRanks[tables.low[sum & 0xFFF] + tables.middle[(sum >> 12) & 0x1FFF] +
                      tables.high[(sum >> 25) & 0x3FF]];
@@ -305,31 +354,23 @@ bool Hand::FastBestFive() {
   const std::uint64_t suits = sum >> 36;
   const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
   const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x1000)) / 3;
-  unsigned number = entry & 0xFFFF;  // the class of the best five
-  if (suit < kSuits) {
-    unsigned held = 0;  // the ranks held in the suit
-    Unrolled<7>([&](std::size_t k) {
-      const auto code = static_cast<unsigned>(HandCards[k]);
-      held |= (code / kRanks == suit ? 1u : 0u) << (code % kRanks);
-    });
-    number = tables.byFlushRanks[held];
-  }
-  const internal::Tables::Class& best = tables.classes[number];
-  Score = best.score;
   static_assert(offsetof(Hand, CardCount) == offsetof(Hand, HandCards) + 14);
-  const std::uint64_t seven =
-      PutBestFive(HandCards, *reading, tables, best, suit, (entry >> 16) & 0xF, (entry >> 20) & 0xF,
-                  reinterpret_cast<unsigned char*>(this) + offsetof(Hand, HandCards));
+  unsigned char* const result = reinterpret_cast<unsigned char*>(this) + offsetof(Hand, HandCards);
+  std::uint64_t seven = 0;
+  if (suit < kSuits) [[unlikely]] {
+    seven = FlushBestFive(HandCards, tables, suit, Score, result);
+  } else {
+    const internal::Tables::Class& best = tables.classes[entry & 0x1FFF];
+    Score = best.score;
+    seven = PutBestFive(HandCards, *reading, tables, best, entry, result);
+  }
 
-  // The search writes kicker entries 0 to reach - 1, each then to be worked out from its cards.
-  // One hand in five writes none and a few write one or two, too many for a branch to guess, so
-  // each entry's cards are chosen by a mask: GCC makes a branch of a conditional choice here.
-  const auto reach = static_cast<std::uint8_t>(entry >> 24);
+  // The search writes kicker entries 0 to reach - 1, each then to be worked out from the cards of
+  // the latest search that wrote it.
+  const auto reach = static_cast<std::uint8_t>((entry >> 13) & 3);
   internal::DeferredSearch& deferred = deferred_;
-  Unrolled<3>([&](std::size_t k) {
-    const std::uint64_t replaced = std::uint64_t{0} - (reach > k);
-    deferred.kickerCards[k] = (seven & replaced) | (deferred.kickerCards[k] & ~replaced);
-  });
+  deferred.cardsByReach[reach] = seven;
+  deferred.numberByReach[reach] = ++deferred.searches;
   deferred.kickersPending = std::max(deferred.kickersPending, reach);
   deferred.wordsPending = true;
   deferred.savedPacked = seven | std::uint64_t{1} << 63;

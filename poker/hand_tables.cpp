@@ -23,6 +23,7 @@ constexpr auto kChoose = [] {
   return c;
 }();
 static_assert(kChoose[19][7] == std::tuple_size_v<decltype(Tables::byRanks)>);
+static_assert(std::tuple_size_v<decltype(Tables::classes)> <= 1 << 13);
 
 // The number of a multiset of ranks, given sorted, among all multisets of its size: the sum of
 // C(rank + k, k + 1) over its sorted slots k. Seven ranks give 0 to C(19, 7) - 1.
@@ -136,9 +137,9 @@ Tables::Tables() {
                 const bool group = distinct < 7;
                 const int reach = group ? std::min(3, distinct - 1) : 0;
                 byRanks[MultisetNumber(seven)] = number(score, below) |
+                                                 static_cast<std::uint32_t>(reach) << 13 |
                                                  static_cast<std::uint32_t>(seven[left[0]]) << 16 |
-                                                 static_cast<std::uint32_t>(seven[left[1]]) << 20 |
-                                                 static_cast<std::uint32_t>(reach) << 24;
+                                                 static_cast<std::uint32_t>(seven[left[1]]) << 24;
               }
 
   for (unsigned held = 0; held < byFlushRanks.size(); ++held) {

@@ -36,8 +36,9 @@ struct Tables {
   std::array<std::uint16_t, 3125> low{};
   std::array<std::uint16_t, 625 * 8> middle{};  // by the digits, then the cards of ranks 0 to 4
   std::array<std::uint16_t, 625> high{};
-  // By multiset number: the class of the best five in bits 0-15, the two ranks it leaves out in
-  // bits 16-19 and 20-23, and in bits 24-25 how many kicker entries the search writes.
+  // By multiset number: the class of the best five in bits 0-12, how many kicker entries the
+  // search writes in bits 13-14, and the two ranks it leaves out, the lower first, in bytes 2
+  // and 3.
   std::array<std::uint32_t, 50388> byRanks{};  // C(19, 7)
   // By the set of ranks held in the flush suit: the class of the best five of that suit.
   std::array<std::uint16_t, 1 << 13> byFlushRanks{};
