@@ -82,13 +82,30 @@ void Hand::ThrowFull() const {
                           " is outside 0 to 6");
 }
 
-std::array<CardCode, 7> Hand::ShowHand() const { return HandCards; }
+std::array<CardCode, 7> Hand::ShowHand() const {
+  std::array<CardCode, 7> slots = HandCards;
+  if (deferred_.slotsPending != 0) {
+    const std::array<CardCode, 7> searched =
+        internal::AsArray(internal::SearchedSlots(deferred_.search));
+    for (std::size_t k = 0; k < 5; ++k) {
+      if ((deferred_.slotsPending >> k & 1) != 0) slots[k] = searched[k];
+    }
+  }
+  return slots;
+}
+
+void Hand::SettleSlots() {
+  if (deferred_.slotsPending == 0) return;
+  HandCards = ShowHand();
+  deferred_.slotsPending = 0;
+}
 
 std::string Hand::ShowRank(CardCode iCard) const {
   return std::string(RankWordOf(iCard, "Hand::ShowRank"));
 }
 
 double Hand::ScoreHand() {
+  SettleSlots();
   SettleWords();
   SettleKickers();
   SortHand();
@@ -104,9 +121,8 @@ std::string Hand::ShowTextRank() const {
   return std::string(TextRank.View());
 }
 
-std::int16_t Hand::ShowCardCount() const { return CardCount; }
-
 std::array<CardCode, 7> Hand::BestFiveReference() {
+  SettleSlots();
   SettleWords();
   SettleKickers();
   SavedCards = HandCards;
@@ -143,6 +159,7 @@ void Hand::SettleWords() const {
   best.HandCards = Saved();
   best.CardCount = 7;
   best.BestFive();
+  best.SettleSlots();
   best.RankHand();
   TextRank = best.TextRank;
 }
@@ -168,6 +185,7 @@ void Hand::SettleKickers() {
     ranking.HandCards = Unpacked(cards);
     ranking.CardCount = 7;
     ranking.BestFive();
+    ranking.SettleSlots();
     ranking.RankHand();
     std::size_t filled = from;
     for (std::size_t i = kSubsets.size(); filled < to; --i) {
@@ -190,6 +208,7 @@ std::array<CardCode, 7> Hand::Saved() const {
 
 bool Hand::BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int16_t c4,
                      std::int16_t c5) {
+  SettleSlots();
   const std::array<CardCode, 7> saved = Saved();
   std::size_t target = 0;
   for (std::int16_t source : {c1, c2, c3, c4, c5}) {
@@ -203,6 +222,7 @@ bool Hand::BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int
 }
 
 void Hand::ThrowShortBoard(std::span<const CardCode> board) {
+  SettleSlots();
   std::copy(board.begin(), board.end(), HandCards.begin() + 2);
   throw std::out_of_range("Hand::WindowHand: board element " + std::to_string(board.size()) +
                           " is missing (" + std::to_string(board.size()) + " given)");

@@ -35,6 +35,7 @@ class Hand {
   // and changes nothing.
   void AddCard(CardCode iCard) {
     if (CardCount >= 7) ThrowFull();
+    deferred_.Wrote(static_cast<unsigned>(CardCount));
     HandCards[static_cast<std::size_t>(CardCount++)] = iCard;
   }
   // All seven slots, held or not.
@@ -60,12 +61,10 @@ class Hand {
   // fewer than seven are held, then searches the slots as they stand.
   // Seven distinct codes 0 to 51 take a fast path with the same results in every respect;
   // anything else goes through BestFiveReference.
-  // Both searches leave their result in the slots, which are returned from there: choosing between
-  // two arrays made GCC copy through a temporary whose overlapping halves a wider read then waited
-  // on, several nanoseconds a call.
+  // The fast path puts the five in order only for its result: a caller that reads only the
+  // score does not pay for it, and the slots take the order when next read.
   std::array<CardCode, 7> BestFive() {
-    if (!FastBestFive()) BestFiveReference();
-    return HandCards;
+    return internal::AsArray(internal::SearchedSlots(FastBestFive()));
   }
   // The same search done the straightforward way: every subset built and scored by ScoreHand.
   std::array<CardCode, 7> BestFiveReference();
@@ -78,11 +77,12 @@ class Hand {
   void WindowHand(std::span<const CardCode> aWindowHand) {
     if (aWindowHand.size() < 5) ThrowShortBoard(aWindowHand);
     for (std::size_t i = 0; i < 5; ++i) HandCards[i + 2] = aWindowHand[i];
+    deferred_.slotsPending &= 0x03;  // only slots 0 and 1 may still wait for a search
     CardCount = 7;
   }
 
   // The number of cards held: the next AddCard writes that slot.
-  std::int16_t ShowCardCount() const;
+  std::int16_t ShowCardCount() const { return CardCount; }
 
  private:
   // The description, held in place rather than on the heap: its longest form, "Full House " with
@@ -107,9 +107,12 @@ class Hand {
   double RankHand();
   void AppendGroup(int rank);
   void AppendKicker(int rank);
-  // BestFive for seven distinct codes 0 to 51 (hand_fast.cpp); false, changing nothing, for any
-  // other hand.
-  bool FastBestFive();
+  // BestFive but for putting its five in order (hand_fast.cpp): a fast path for seven distinct
+  // codes 0 to 51, which leaves the slots to take the order when next read, and for any other
+  // hand BestFiveReference.
+  internal::Search FastBestFive();
+  // Writes the pending slots of the last fast search.
+  void SettleSlots();
   // The fast BestFive leaves the words and the kicker entries of its search to be worked out
   // when something reads them; these bring them up to date.
   void SettleWords() const;

@@ -1,8 +1,9 @@
 // The fast BestFive. For seven distinct cards it looks the best five up from the multiset of the
 // seven ranks, or for a flush from the ranks held in its suit, in tables that the straightforward
-// ranking fills at first use; it then puts the five in the order of the ranking's exchange sort.
-// The words and the kicker entries that the search would leave behind are worked out only when
-// something reads them.
+// ranking fills at first use. SearchedSlots puts the five in the order of the ranking's exchange
+// sort, for the slots that BestFive returns and when the hand's slots are next read, so that a
+// caller that reads only the score does not pay for it. The words and the kicker entries that the
+// search would leave behind are likewise worked out only when something reads them.
 //
 // Why the answers are those of the search over 21 subsets:
 // - A score is a function of the five ranks and of whether the five share a suit, and equal
@@ -57,17 +58,51 @@ struct Reading {
 
 // The reading of the seven slots when they hold distinct codes 0 to 51.
 std::optional<Reading> Read(const Slots& cards);
+// The seven codes of the reading, slot k's in bits 8k to 8k + 7.
+std::uint64_t Packed(const Slots& cards, const Reading& reading);
 
-// The result's 16 bytes, written to `result` in one store: the best five of `cards`, or of their
-// `reading`, in the order of the search, with slots 5 and 6 as they were and a count of five.
-// `best` is the class of the five and `entry` the multiset's entry in Tables::byRanks. Both return
-// the seven codes as they were, slot k's in bits 8k to 8k + 7.
-std::uint64_t PutBestFive(const Slots& cards, const Reading& reading,
-                          const internal::Tables& tables, const internal::Tables::Class& best,
-                          std::uint32_t entry, unsigned char* result);
-// The same for a flush of `suit`.
-std::uint64_t PutFlush(const Slots& cards, const internal::Tables::Class& best, unsigned suit,
-                       unsigned char* result);
+// The slots that a fast search of seven codes other than a flush leaves: its best five in the
+// order of the ranking's sort, then slots 5 and 6 as they were.
+internal::SlotWords Ordered(internal::Search search);
+
+// Seven codes packed a byte apiece, as slots.
+internal::SlotWords Widened(std::uint64_t seven) {
+#if defined(__x86_64__) || defined(_M_X64)
+  const __m128i wide =
+      _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(seven)), _mm_setzero_si128());
+  return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(wide)),
+          static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(wide, wide)))};
+#else
+  internal::SlotWords words;
+  Unrolled<7>([&](std::size_t k) {
+    (k < 4 ? words.low : words.high) |= (seven >> (8 * k) & 0xFF) << (16 * (k % 4));
+  });
+  return words;
+#endif
+}
+
+// The exchange sort of five cards depends only on how their ranks compare. By the pattern of
+// five ranks, the n-th in slot order as base-5 digit n telling how many of the five rank lower:
+// in byte n the place in slot order that the sort takes its slot n from, and in bytes 5 to 7
+// their own numbers, so that a byte shuffle by it leaves slots 5 and 6 in place.
+constexpr auto kSortedFrom = [] {
+  std::array<std::array<std::uint8_t, 8>, 3125> sortedFrom{};
+  for (std::size_t key = 0; key < sortedFrom.size(); ++key) {
+    std::array<std::int32_t, 5> packed{};
+    for (std::size_t n = 0, digits = key; n < 5; ++n, digits /= 5) {
+      packed[n] = static_cast<std::int32_t>((digits % 5) << 16 | n);
+    }
+    internal::ExchangeSort(packed);
+    for (std::size_t i = 0; i < 8; ++i) {
+      sortedFrom[key][i] = static_cast<std::uint8_t>(i < 5 ? packed[i] & 7 : i);
+    }
+  }
+  return sortedFrom;
+}();
+
+constexpr std::uint64_t kSevenBytes = 0xFFFFFFFFFFFFFF;
+constexpr std::uint64_t kSlotsAsThey = std::uint64_t{1} << 55;
+constexpr std::uint64_t kFlush = 0xFF;
 
 #if defined(__SSSE3__)
 
@@ -89,8 +124,8 @@ constexpr auto kKept = [] {
   return kept;
 }();
 
-// The seven codes in 16-bit lanes, and `last` in lane 7. The two halves are filled side by side.
-__m128i Lanes(const Slots& cards, std::uint16_t last) {
+// The seven codes in 16-bit lanes, and 0xFFFF in lane 7. The two halves are filled side by side.
+__m128i Lanes(const Slots& cards) {
   __m128i low = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[0]));
   __m128i high = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[4]));
   low = _mm_insert_epi16(low, cards[1], 1);
@@ -98,14 +133,14 @@ __m128i Lanes(const Slots& cards, std::uint16_t last) {
   low = _mm_insert_epi16(low, cards[2], 2);
   high = _mm_insert_epi16(high, cards[6], 2);
   low = _mm_insert_epi16(low, cards[3], 3);
-  high = _mm_insert_epi16(high, last, 3);
+  high = _mm_insert_epi16(high, 0xFFFF, 3);
   return _mm_unpacklo_epi64(low, high);
 }
 
 std::optional<Reading> Read(const Slots& cards) {
   // No two lanes alike, 0xFFFF in lane 7 being none of the codes: each lane against the lanes
   // one to four places further round. And codes 0 to 51, lane 7 aside.
-  const __m128i codes = Lanes(cards, 0xFFFF);
+  const __m128i codes = Lanes(cards);
   __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
   bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 4)));
   bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 6)));
@@ -120,35 +155,27 @@ std::optional<Reading> Read(const Slots& cards) {
   return Reading{sum, codes};
 }
 
-// The codes and their ranks, a byte each, from the reading: slots 0 to 6, the count of five, and
-// the same again. code / 13 is (code * 5042) >> 16 for codes below 64.
-struct Bytes {
-  __m128i codes;
-  __m128i ranks;
-};
-Bytes BytesOf(const Reading& reading) {
-  const __m128i codes16 = _mm_insert_epi16(reading.codes, 5, 7);
+std::uint64_t Packed(const Slots& /*cards*/, const Reading& reading) {
+  return static_cast<std::uint64_t>(
+             _mm_cvtsi128_si64(_mm_packus_epi16(reading.codes, reading.codes))) &
+         kSevenBytes;
+}
+
+internal::SlotWords Ordered(internal::Search search) {
+  // In bytes 0 to 6 the codes, in bytes 7 and 15 the two left-out ranks.
+  const __m128i nibbles = _mm_cvtsi64_si128(static_cast<long long>(search.high));
+  const __m128i codes =
+      _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(search.low)), nibbles);
+  // The ranks a byte each, twice; code / 13 is (code * 5042) >> 16 for codes below 64.
+  const __m128i codes16 = _mm_unpacklo_epi8(codes, _mm_setzero_si128());
   const __m128i quotients = _mm_mulhi_epu16(codes16, _mm_set1_epi16(5042));
   const __m128i ranks16 =
       _mm_sub_epi16(codes16, _mm_mullo_epi16(quotients, _mm_set1_epi16(kRanks)));
-  return {_mm_packus_epi16(codes16, codes16), _mm_packus_epi16(ranks16, ranks16)};
-}
-
-std::uint64_t Put(const __m128i& five, const __m128i& codes, unsigned char* result) {
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(result),
-                   _mm_unpacklo_epi8(five, _mm_setzero_si128()));
-  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(codes)) & 0xFFFFFFFFFFFFFF;
-}
-
-std::uint64_t PutBestFive(const Slots& /*cards*/, const Reading& reading,
-                          const internal::Tables& tables, const internal::Tables::Class& best,
-                          std::uint32_t entry, unsigned char* result) {
-  const auto [codes, ranks] = BytesOf(reading);
+  const __m128i ranks = _mm_packus_epi16(ranks16, ranks16);
   // The slots of the lower left-out rank in bits 0-6, of the higher in bits 8-14. The lowest
   // slot of each is left out, so that of two of one rank the lowest two are.
-  const __m128i outs =
-      _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(entry)),
-                       _mm_setr_epi8(2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
+  const __m128i outs = _mm_shuffle_epi8(
+      codes, _mm_setr_epi8(7, 7, 7, 7, 7, 7, 7, 7, 15, 15, 15, 15, 15, 15, 15, 15));
   const auto slotsOf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ranks, outs)));
   const unsigned lower = slotsOf & 0x7F;
   const unsigned first = lower & (0u - lower);
@@ -157,7 +184,6 @@ std::uint64_t PutBestFive(const Slots& /*cards*/, const Reading& reading,
       _mm_load_si128(reinterpret_cast<const __m128i*>(&kKept[first | (higher & (0u - higher))]));
   // By rank how many of the five rank lower, from nibbles into bytes; then by the rank of each
   // of the five, in slot order, base-5 digits of the sort's pattern.
-  const __m128i nibbles = _mm_cvtsi64_si128(static_cast<long long>(best.ranks));
   const __m128i low = _mm_set1_epi8(0x0F);
   const __m128i below = _mm_unpacklo_epi8(_mm_and_si128(nibbles, low),
                                           _mm_and_si128(_mm_srli_epi16(nibbles, 4), low));
@@ -166,21 +192,11 @@ std::uint64_t PutBestFive(const Slots& /*cards*/, const Reading& reading,
       _mm_maddubs_epi16(digits, _mm_setr_epi8(1, 5, 1, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
   const __m128i sums = _mm_madd_epi16(pairs, _mm_setr_epi16(1, 25, 625, 0, 0, 0, 0, 0));
   const auto pattern = static_cast<unsigned>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 2));
-  const __m128i from =
-      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&tables.sortedFrom[pattern]));
-  return Put(_mm_shuffle_epi8(codes, _mm_shuffle_epi8(kept, from)), codes, result);
-}
-
-std::uint64_t PutFlush(const Slots& cards, const internal::Tables::Class& best, unsigned suit,
-                       unsigned char* result) {
-  // The flush's cards in rank order, the order the sort leaves them in.
-  const __m128i codes16 = Lanes(cards, 5);
-  const __m128i codes = _mm_packus_epi16(codes16, codes16);
-  const __m128i flush = _mm_add_epi8(_mm_cvtsi64_si128(static_cast<long long>(best.ranks)),
-                                     _mm_set1_epi8(static_cast<char>(suit * kRanks)));
-  const __m128i firstFive = _mm_cvtsi64_si128(0xFFFFFFFFFF);
-  return Put(_mm_or_si128(_mm_and_si128(firstFive, flush), _mm_andnot_si128(firstFive, codes)),
-             codes, result);
+  const __m128i from = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kSortedFrom[pattern]));
+  const __m128i wide =
+      _mm_unpacklo_epi8(_mm_shuffle_epi8(codes, _mm_shuffle_epi8(kept, from)), _mm_setzero_si128());
+  return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(wide)),
+          static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(wide, wide)))};
 }
 
 #else
@@ -258,8 +274,7 @@ std::optional<Reading> Read(const Slots& cards) {
   return Reading{sum};
 }
 
-// Slot k's code in bits 8k to 8k + 7.
-std::uint64_t Packed(const Slots& cards) {
+std::uint64_t Packed(const Slots& cards, const Reading& /*reading*/) {
   std::uint64_t seven = 0;
   Unrolled<7>([&](std::size_t k) {
     seven |= std::uint64_t{static_cast<std::uint16_t>(cards[k])} << (8 * k);
@@ -267,31 +282,14 @@ std::uint64_t Packed(const Slots& cards) {
   return seven;
 }
 
-// Writes the five of `five` and slots 5 and 6 of `seven`, with the count of five.
-std::uint64_t Put(std::uint64_t five, std::uint64_t seven, unsigned char* result) {
-  five |= seven & 0xFFFF0000000000;
-  std::array<std::uint64_t, 2> words{0, std::uint64_t{5} << 48};
-  Unrolled<7>([&](std::size_t n) { words[n / 4] |= ((five >> (8 * n)) & 0xFF) << (16 * (n % 4)); });
-#if defined(__SSE2__) || defined(_M_X64)
-  _mm_storeu_si128(
-      reinterpret_cast<__m128i*>(result),
-      _mm_set_epi64x(static_cast<long long>(words[1]), static_cast<long long>(words[0])));
-#else
-  std::memcpy(result, words.data(), sizeof words);
-#endif
-  return seven;
-}
-
-std::uint64_t PutBestFive(const Slots& cards, const Reading& /*reading*/,
-                          const internal::Tables& tables, const internal::Tables::Class& best,
-                          std::uint32_t entry, unsigned char* result) {
-  const std::uint64_t seven = Packed(cards);
+internal::SlotWords Ordered(internal::Search search) {
+  const std::uint64_t seven = search.low & kSevenBytes;
   std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
-  Unrolled<7>([&](std::size_t k) { ranks += kRankAt[k][static_cast<std::uint16_t>(cards[k])]; });
-  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * ((entry >> 16) & 0xF)));
+  Unrolled<7>([&](std::size_t k) { ranks += kRankAt[k][seven >> (8 * k) & 0x3F]; });
+  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * (search.low >> 56)));
   // The second left-out card, not in the first one's slot when both have one rank.
   const unsigned second =
-      LowestZeroNibble((ranks ^ (0x1111111 * (entry >> 24))) | (0xFu << (4 * first)));
+      LowestZeroNibble((ranks ^ (0x1111111 * (search.high >> 56))) | (0xFu << (4 * first)));
   const auto& masks = kDropMasks[first * 8 + second];
   const std::uint64_t kept =
       (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
@@ -301,29 +299,23 @@ std::uint64_t PutBestFive(const Slots& cards, const Reading& /*reading*/,
   Unrolled<5>([&](std::size_t n) {
     constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
     const unsigned shift = kRankShift[(kept >> (8 * n)) & 0xFF];
-    pattern += static_cast<unsigned>((best.ranks >> shift) & 0xF) * kPower[n];
+    pattern += static_cast<unsigned>((search.high >> shift) & 0xF) * kPower[n];
   });
   std::uint64_t from = 0;
-  std::memcpy(&from, tables.sortedFrom[pattern].data(), sizeof from);
+  std::memcpy(&from, kSortedFrom[pattern].data(), sizeof from);
   std::uint64_t five = 0;
   Unrolled<5>(
       [&](std::size_t n) { five |= ((kept >> (8 * ((from >> (8 * n)) & 7))) & 0xFF) << (8 * n); });
-  return Put(five, seven, result);
-}
-
-std::uint64_t PutFlush(const Slots& cards, const internal::Tables::Class& best, unsigned suit,
-                       unsigned char* result) {
-  // The flush's cards in rank order, the order the sort leaves them in.
-  return Put(best.ranks + suit * kRanks * std::uint64_t{0x0101010101}, Packed(cards), result);
+  return Widened(five | (seven & 0xFFFF0000000000));
 }
 
 #endif
 
-// The best five of a flush of `suit`, out of line: few hands hold one, and the others' search needs
-// fewer registers without it.
-VORPETH_OUT_OF_LINE std::uint64_t FlushBestFive(const Slots& cards, const internal::Tables& tables,
-                                                unsigned suit, double& score,
-                                                unsigned char* result) {
+// What the search of a flush of `suit` hands on, and its score; out of line, as few hands hold
+// one, and the others' search needs fewer registers without it.
+VORPETH_OUT_OF_LINE internal::Search FlushSearch(const Slots& cards, std::uint64_t seven,
+                                                 const internal::Tables& tables, unsigned suit,
+                                                 double& score) {
   unsigned held = 0;  // the ranks held in the suit
   Unrolled<7>([&](std::size_t k) {
     const auto code = static_cast<unsigned>(cards[k]);
@@ -331,39 +323,45 @@ VORPETH_OUT_OF_LINE std::uint64_t FlushBestFive(const Slots& cards, const intern
   });
   const internal::Tables::Class& best = tables.classes[tables.byFlushRanks[held]];
   score = best.score;
-  return PutFlush(cards, best, suit, result);
+  return {seven | kFlush << 56, best.ranks | std::uint64_t{suit} << 56};
 }
 
 }  // namespace
 
-// For seven distinct codes 0 to 51 their best five, and false for any other hand, which then
-// goes the straightforward way. The slots are read one at a time, and the result is written
-// together with the count in one 16-byte store: a caller's copy of the slots, read wider than
-// they were written, would otherwise wait for the writes to reach the cache.
-bool Hand::FastBestFive() {
-  if (CardCount != 7) return false;
+// For seven distinct codes 0 to 51 the score of their best five; the slots wait for the order until
+// they are read. Any other hand goes the straightforward way.
+internal::Search Hand::FastBestFive() {
+  if (deferred_.slotsPending != 0) [[unlikely]]
+    SettleSlots();
   // Before the reading, so that no call comes between it and its use.
   const internal::Tables& tables = internal::TheTables();
-  const std::optional<Reading> reading = Read(HandCards);
-  if (!reading) return false;
+  std::optional<Reading> reading;
+  if (CardCount == 7) reading = Read(HandCards);
+  if (!reading) [[unlikely]] {
+    BestFiveReference();
+    std::array<std::uint64_t, 2> words{};
+    std::memcpy(words.data(), HandCards.data(), sizeof HandCards);
+    return {words[0], words[1] | kSlotsAsThey};
+  }
   const std::uint64_t sum = reading->sum;
   const std::uint32_t entry =
       tables.byRanks[tables.low[sum & 0xFFF] + tables.middle[(sum >> 12) & 0x1FFF] +
                      tables.high[(sum >> 25) & 0x3FF]];
+  const std::uint64_t seven = Packed(HandCards, *reading);
   // A suit counter of 5 or more: its top bit and one of the other two.
   const std::uint64_t suits = sum >> 36;
   const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
   const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x1000)) / 3;
-  static_assert(offsetof(Hand, CardCount) == offsetof(Hand, HandCards) + 14);
-  unsigned char* const result = reinterpret_cast<unsigned char*>(this) + offsetof(Hand, HandCards);
-  std::uint64_t seven = 0;
+  internal::Search search;
   if (suit < kSuits) [[unlikely]] {
-    seven = FlushBestFive(HandCards, tables, suit, Score, result);
+    search = FlushSearch(HandCards, seven, tables, suit, Score);
   } else {
     const internal::Tables::Class& best = tables.classes[entry & 0x1FFF];
     Score = best.score;
-    seven = PutBestFive(HandCards, *reading, tables, best, entry, result);
+    search = {seven | std::uint64_t{(entry >> 16) & 0xFF} << 56,
+              best.ranks | std::uint64_t{entry >> 24} << 56};
   }
+  CardCount = 5;
 
   // The search writes kicker entries 0 to reach - 1, each then to be worked out from the cards of
   // the latest search that wrote it.
@@ -374,7 +372,20 @@ bool Hand::FastBestFive() {
   deferred.kickersPending = std::max(deferred.kickersPending, reach);
   deferred.wordsPending = true;
   deferred.savedPacked = seven | std::uint64_t{1} << 63;
-  return true;
+  deferred.search = search;
+  deferred.slotsPending = 0x1F;
+  return search;
 }
 
+namespace internal {
+
+SlotWords SearchedSlots(Search search) noexcept {
+  if ((search.high & kSlotsAsThey) != 0) return {search.low, search.high};
+  if ((search.low >> 56) != kFlush) return Ordered(search);
+  // The flush's cards in rank order, the order the sort leaves them in.
+  return Widened(((search.high & 0xFFFFFFFFFF) + (search.high >> 56) * kRanks * 0x0101010101) |
+                 (search.low & 0xFFFF0000000000));
+}
+
+}  // namespace internal
 }  // namespace vorpeth

@@ -14,6 +14,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testing/fake_alert.h"
@@ -315,6 +316,63 @@ TEST(FastBestFiveTest, AgreesWhateverIsReadOrChangedFirstAfterASearch) {
       twins.ProbeKickers(C("5h"), C("5s"), what);
       if (::testing::Test::HasFailure()) return;
     } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
+// The fast search leaves the slots to take its order when next read: a slot written after it
+// must keep what was written, and the others must show the search's result.
+TEST(FastBestFiveTest, SlotsWrittenAfterASearchKeepWhatWasWritten) {
+  using Change = std::function<void(Hand&)>;
+  const auto tryTo = [](const std::function<void()>& change) {
+    try {
+      change();
+    } catch (const std::out_of_range&) {
+      // The same on both sides; the state is compared afterwards.
+    }
+  };
+  const std::vector<std::pair<const char*, Change>> changes = {
+      {"nothing", [](Hand&) {}},
+      {"one card anew",
+       [](Hand& hand) {
+         hand.NewHand();
+         hand.AddCard(C("3h"));
+       }},
+      {"two cards anew",
+       [](Hand& hand) {
+         hand.NewHand();
+         hand.AddCard(C("3h"));
+         hand.AddCard(C("Js"));
+       }},
+      {"a sixth card", [](Hand& hand) { hand.AddCard(C("3h")); }},
+      {"a board", [](Hand& hand) { hand.WindowHand(Cards("2d 3d 4d 5d 6d")); }},
+      {"a short board", [&](Hand& hand) { tryTo([&] { hand.WindowHand(Cards("2d 3d")); }); }},
+      {"a build that fails at its third slot",
+       [&](Hand& hand) { tryTo([&] { hand.BuildHand(6, 5, 9, 3, 2); }); }},
+      {"a ranking", [](Hand& hand) { hand.ScoreHand(); }},
+      {"a copy, then a card",
+       [](Hand& hand) {
+         hand = Hand(hand);
+         hand.NewHand();
+         hand.AddCard(C("3h"));
+       }},
+  };
+  for (const char* names : {"Qc Qd As Ah Kc Kd 7s", "7c 7d 8h 8s 9c 9d Ah", "2s 3s 4s 5s As 6s 7d",
+                            "Tc Td Th 2s 2d 5c 5h"}) {
+    for (const auto& [name, change] : changes) {
+      Twins twins;
+      const auto codes = Cards(names);
+      Slots cards{};
+      std::copy(codes.begin(), codes.end(), cards.begin());
+      twins.Load(cards);
+      twins.Search(names);
+      change(twins.fast());
+      change(twins.reference());
+      const std::string what = std::string(names) + ", then " + name;
+      twins.ExpectSameState(what);
+      for (Hand* hand : {&twins.fast(), &twins.reference()}) tryTo([&] { hand->ScoreHand(); });
+      twins.ExpectSameState(what + ", ranked");
+      twins.Search(what + ", searched again");
+    }
   }
 }
 

@@ -58,17 +58,6 @@ Tables::Tables() {
     for (int d = 0; d < 625; ++d) middle[d * 8 + below] = part(d, 5, 4, below);
   for (int digits = 0; digits < 625; ++digits) high[digits] = part(digits, 9, 4, -1);
 
-  for (std::size_t key = 0; key < sortedFrom.size(); ++key) {
-    std::array<std::int32_t, 5> packed{};
-    for (std::size_t n = 0, digits = key; n < 5; ++n, digits /= 5) {
-      packed[n] = static_cast<std::int32_t>((digits % 5) << 16 | n);
-    }
-    ExchangeSort(packed);
-    for (std::size_t i = 0; i < 8; ++i) {
-      sortedFrom[key][i] = static_cast<std::uint8_t>(i < 5 ? packed[i] & 7 : i);
-    }
-  }
-
   std::map<double, std::uint16_t> numbers;
   const auto number = [&](double score, std::uint64_t ranks) {
     const auto [at, added] = numbers.emplace(score, static_cast<std::uint16_t>(numbers.size()));

@@ -127,7 +127,9 @@ bool CountCategories(unsigned threads) {
               hand.AddCard(cards[1]);
               hand.WindowHand(cards.subspan(2, 5));
               hand.BestFive();
-              const auto category = static_cast<std::size_t>(hand.ShowScore() / 1000);
+              // Scores are below 9000 and never negative: whole thousands in integers.
+              const auto category =
+                  static_cast<std::size_t>(static_cast<unsigned>(hand.ShowScore()) / 1000);
               if (category < 9 && hand.ShowCardCount() == 5) {
                 ++tally.categories[category];
               } else {

@@ -101,20 +101,28 @@ BENCHMARK(BestFiveOfSeven<&Hand::BestFive>)->Name("BM_BestFive")->UseManualTime(
 BENCHMARK(BestFiveOfSeven<&Hand::BestFiveReference>)->Name("BM_BestFiveReference")->UseManualTime();
 
 // The whole seven-card round on one hand: NewHand, two AddCard, WindowHand, BestFive and
-// ShowScore. The time column is the time per round.
-void BM_BestFiveRound(benchmark::State& state) {
+// ShowScore. The time column is the time per round. BM_BestFiveScoreRound is the round of a
+// caller that reads only the score, as an equity calculator does: the returned slots go unused,
+// and their order is not worked out.
+template <bool kReadsSlots>
+void BestFiveRound(benchmark::State& state) {
   const auto hands = RandomHands(kHands, 7);
   testing::FakeAlert alert;
   Hand hand(&alert);
   std::size_t i = 0;
   for (auto _ : state) {
     Load(hand, hands[i++ & (kHands - 1)]);
-    benchmark::DoNotOptimize(hand.BestFive());
+    if constexpr (kReadsSlots) {
+      benchmark::DoNotOptimize(hand.BestFive());
+    } else {
+      hand.BestFive();
+    }
     benchmark::DoNotOptimize(hand.ShowScore());
   }
   SetRates(state);
 }
-BENCHMARK(BM_BestFiveRound);
+BENCHMARK(BestFiveRound<true>)->Name("BM_BestFiveRound");
+BENCHMARK(BestFiveRound<false>)->Name("BM_BestFiveScoreRound");
 
 // What the trainer does at start-up and at every reshuffle: three shuffles of the 8-deck shoe.
 void BM_ShoeTripleShuffle(benchmark::State& state) {

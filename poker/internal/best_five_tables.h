@@ -50,12 +50,6 @@ struct Tables {
     std::uint64_t ranks;
   };
   std::array<Class, 7462> classes{};
-  // The exchange sort of five cards depends only on how their ranks compare. By the pattern of
-  // five ranks, the n-th in slot order as base-5 digit n telling how many of the five rank lower:
-  // in byte n the place in slot order that the sort takes its slot n from, and in bytes 5 to 7
-  // their own numbers, so that a byte shuffle by it leaves slots 5 and 6 and the count in place.
-  std::array<std::array<std::uint8_t, 8>, 3125> sortedFrom{};
-
   // Ranks every hand of five once with the straightforward ranking: about 40 ms.
   Tables();
 };

@@ -6,8 +6,32 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vorpeth::internal {
+
+// Seven slots 16 bits apiece, slots 0 to 3 in `low` and 4 to 6 in `high`: two words, which a
+// call returns in registers, as GCC does not return the array so.
+struct SlotWords {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+};
+
+inline std::array<std::int16_t, 7> AsArray(SlotWords words) {
+  std::array<std::int16_t, 7> slots{};
+  std::memcpy(slots.data(), &words, sizeof slots);
+  return slots;
+}
+
+// What a BestFive hands on to the work that puts its result in order. With bit 55 of `high`
+// set, the two words are the SlotWords of the slots as they are. Otherwise `low` holds the seven
+// codes of a fast search, and its top byte and that of `high` the ranks that the best five leaves
+// out, the lower first; `high` holds the class's ranks (Tables::Class). For a flush the top byte of
+// `low` is 0xFF and that of `high` the suit.
+struct Search {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+};
 
 struct DeferredSearch {
   // The hand's words are to be those of the best five of its saved cards.
@@ -22,6 +46,23 @@ struct DeferredSearch {
   std::uint64_t searches = 0;
   // While not 0, the hand's saved cards stand here, with bit 63 set, instead of in SavedCards.
   std::uint64_t savedPacked = 0;
+  // Slots 0 to 4 whose bit is set are to hold those of SearchedSlots(search), not what they
+  // hold; a slot written since is no longer pending.
+  std::uint8_t slotsPending = 0;
+  Search search{};
+
+  void Wrote(unsigned slot) { slotsPending &= static_cast<std::uint8_t>(~(1u << slot)); }
 };
+
+// GCC and Clang may drop a call to a function so marked when its result goes unused.
+#if defined(__GNUC__) || defined(__clang__)
+#define VORPETH_PURE [[gnu::pure]]
+#else
+#define VORPETH_PURE
+#endif
+
+// The slots that a BestFive leaves, from what it handed on (hand_fast.cpp). A caller that reads
+// only the score does not pay for the order.
+VORPETH_PURE SlotWords SearchedSlots(Search search) noexcept;
 
 }  // namespace vorpeth::internal

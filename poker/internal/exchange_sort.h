@@ -22,7 +22,7 @@ inline void Unrolled(Step&& step) {
 // Entries i and j, i < j, change places when the rank of entry i is greater: as the low 16 bits
 // of j are at most 0xFFFF, exactly when i is greater than j with those bits all set. Made with a
 // mask rather than a branch: on random hands such a branch goes wrong about every other time.
-inline void Exchange(std::int32_t& i, std::int32_t& j) {
+constexpr void Exchange(std::int32_t& i, std::int32_t& j) {
   const std::int32_t flip = (i ^ j) & -static_cast<std::int32_t>(i > (j | 0xFFFF));
   i ^= flip;
   j ^= flip;
@@ -42,7 +42,7 @@ inline constexpr auto kExchanges = [] {
 // rank exchanges, so cards of equal rank end in whatever order the exchanges leave them; callers
 // see that order.
 template <std::size_t N>
-inline void ExchangeSort(std::array<std::int32_t, N>& packed) {
+constexpr void ExchangeSort(std::array<std::int32_t, N>& packed) {
   [&]<std::size_t... E>(std::index_sequence<E...>) {
     (Exchange(packed[kExchanges<N>[E].first], packed[kExchanges<N>[E].second]), ...);
   }
