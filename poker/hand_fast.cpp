@@ -107,15 +107,12 @@ constexpr std::uint64_t kFlush = 0xFF;
 #if defined(__SSSE3__)
 
 // By the two left-out slots, a bit each: in bytes 0 to 4 the other five slots in order, in bytes
-// 5 to 7 their own numbers, and in the rest a byte that a shuffle turns into 0.
-struct alignas(16) Kept {
-  std::array<std::uint8_t, 16> slots;
-};
+// 5 to 7 their own numbers. Loaded into the low half of a vector; what the shuffles make of the
+// high half goes unused.
 constexpr auto kKept = [] {
-  std::array<Kept, 128> kept{};
+  std::array<std::array<std::uint8_t, 8>, 128> kept{};
   for (unsigned left = 0; left < kept.size(); ++left) {
-    auto& slots = kept[left].slots;
-    slots.fill(0x80);
+    auto& slots = kept[left];
     for (unsigned slot = 0, n = 0; slot < 7; ++slot) {
       if ((left >> slot & 1) == 0 && n < 5) slots[n++] = static_cast<std::uint8_t>(slot);
     }
@@ -166,12 +163,15 @@ internal::SlotWords Ordered(internal::Search search) {
   const __m128i nibbles = _mm_cvtsi64_si128(static_cast<long long>(search.high));
   const __m128i codes =
       _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(search.low)), nibbles);
-  // The ranks a byte each, twice; code / 13 is (code * 5042) >> 16 for codes below 64.
-  const __m128i codes16 = _mm_unpacklo_epi8(codes, _mm_setzero_si128());
-  const __m128i quotients = _mm_mulhi_epu16(codes16, _mm_set1_epi16(5042));
-  const __m128i ranks16 =
-      _mm_sub_epi16(codes16, _mm_mullo_epi16(quotients, _mm_set1_epi16(kRanks)));
-  const __m128i ranks = _mm_packus_epi16(ranks16, ranks16);
+  // The ranks a byte each, twice. A code below 64 is 16h + l, and 16 is 3 more than 13, so its
+  // rank is 3h + l, less 13 when that is 13 or more: the smaller of the two as unsigned bytes.
+  const __m128i twice = _mm_unpacklo_epi64(codes, codes);
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  const __m128i sum =
+      _mm_add_epi8(_mm_and_si128(twice, nibble),
+                   _mm_shuffle_epi8(_mm_setr_epi8(0, 3, 6, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+                                    _mm_and_si128(_mm_srli_epi16(twice, 4), nibble)));
+  const __m128i ranks = _mm_min_epu8(sum, _mm_sub_epi8(sum, _mm_set1_epi8(kRanks)));
   // The slots of the lower left-out rank in bits 0-6, of the higher in bits 8-14. The lowest
   // slot of each is left out, so that of two of one rank the lowest two are.
   const __m128i outs = _mm_shuffle_epi8(
@@ -180,13 +180,12 @@ internal::SlotWords Ordered(internal::Search search) {
   const unsigned lower = slotsOf & 0x7F;
   const unsigned first = lower & (0u - lower);
   const unsigned higher = (slotsOf >> 8) & 0x7F & ~first;
-  const __m128i kept =
-      _mm_load_si128(reinterpret_cast<const __m128i*>(&kKept[first | (higher & (0u - higher))]));
+  const __m128i kept = _mm_loadl_epi64(
+      reinterpret_cast<const __m128i*>(kKept[first | (higher & (0u - higher))].data()));
   // By rank how many of the five rank lower, from nibbles into bytes; then by the rank of each
   // of the five, in slot order, base-5 digits of the sort's pattern.
-  const __m128i low = _mm_set1_epi8(0x0F);
-  const __m128i below = _mm_unpacklo_epi8(_mm_and_si128(nibbles, low),
-                                          _mm_and_si128(_mm_srli_epi16(nibbles, 4), low));
+  const __m128i below = _mm_unpacklo_epi8(_mm_and_si128(nibbles, nibble),
+                                          _mm_and_si128(_mm_srli_epi16(nibbles, 4), nibble));
   const __m128i digits = _mm_shuffle_epi8(below, _mm_shuffle_epi8(ranks, kept));
   const __m128i pairs =
       _mm_maddubs_epi16(digits, _mm_setr_epi8(1, 5, 1, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
