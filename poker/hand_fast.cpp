@@ -63,7 +63,9 @@ std::uint64_t Packed(const Slots& cards, const Reading& reading);
 
 // The slots that a fast search of seven codes other than a flush leaves: its best five in the
 // order of the ranking's sort, then slots 5 and 6 as they were.
-internal::SlotWords Ordered(internal::Search search);
+// `entry` is the multiset's entry in Tables::byRanks and `best` the class of the five.
+internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+                            const internal::Tables::Class& best);
 
 // Seven codes packed a byte apiece, as slots.
 internal::SlotWords Widened(std::uint64_t seven) {
@@ -101,8 +103,10 @@ constexpr auto kSortedFrom = [] {
 }();
 
 constexpr std::uint64_t kSevenBytes = 0xFFFFFFFFFFFFFF;
-constexpr std::uint64_t kSlotsAsThey = std::uint64_t{1} << 55;
-constexpr std::uint64_t kFlush = 0xFF;
+// Flags in Search::high: the words are the slots as they are; the five are a flush.
+constexpr std::uint64_t kSlotsAsThey = std::uint64_t{1} << 63;
+constexpr std::uint64_t kFlush = 0x8000;
+constexpr std::uint32_t kClassBits = 0x1FFF;
 
 #if defined(__SSSE3__)
 
@@ -158,11 +162,9 @@ std::uint64_t Packed(const Slots& /*cards*/, const Reading& reading) {
          kSevenBytes;
 }
 
-internal::SlotWords Ordered(internal::Search search) {
-  // In bytes 0 to 6 the codes, in bytes 7 and 15 the two left-out ranks.
-  const __m128i nibbles = _mm_cvtsi64_si128(static_cast<long long>(search.high));
-  const __m128i codes =
-      _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(search.low)), nibbles);
+internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+                            const internal::Tables::Class& best) {
+  const __m128i codes = _mm_cvtsi64_si128(static_cast<long long>(seven));
   // The ranks a byte each, twice. A code below 64 is 16h + l, and 16 is 3 more than 13, so its
   // rank is 3h + l, less 13 when that is 13 or more: the smaller of the two as unsigned bytes.
   const __m128i twice = _mm_unpacklo_epi64(codes, codes);
@@ -174,8 +176,9 @@ internal::SlotWords Ordered(internal::Search search) {
   const __m128i ranks = _mm_min_epu8(sum, _mm_sub_epi8(sum, _mm_set1_epi8(kRanks)));
   // The slots of the lower left-out rank in bits 0-6, of the higher in bits 8-14. The lowest
   // slot of each is left out, so that of two of one rank the lowest two are.
-  const __m128i outs = _mm_shuffle_epi8(
-      codes, _mm_setr_epi8(7, 7, 7, 7, 7, 7, 7, 7, 15, 15, 15, 15, 15, 15, 15, 15));
+  const __m128i outs =
+      _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(entry)),
+                       _mm_setr_epi8(2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
   const auto slotsOf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ranks, outs)));
   const unsigned lower = slotsOf & 0x7F;
   const unsigned first = lower & (0u - lower);
@@ -184,6 +187,7 @@ internal::SlotWords Ordered(internal::Search search) {
       reinterpret_cast<const __m128i*>(kKept[first | (higher & (0u - higher))].data()));
   // By rank how many of the five rank lower, from nibbles into bytes; then by the rank of each
   // of the five, in slot order, base-5 digits of the sort's pattern.
+  const __m128i nibbles = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&best.ranks));
   const __m128i below = _mm_unpacklo_epi8(_mm_and_si128(nibbles, nibble),
                                           _mm_and_si128(_mm_srli_epi16(nibbles, 4), nibble));
   const __m128i digits = _mm_shuffle_epi8(below, _mm_shuffle_epi8(ranks, kept));
@@ -281,14 +285,14 @@ std::uint64_t Packed(const Slots& cards, const Reading& /*reading*/) {
   return seven;
 }
 
-internal::SlotWords Ordered(internal::Search search) {
-  const std::uint64_t seven = search.low & kSevenBytes;
+internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+                            const internal::Tables::Class& best) {
   std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
   Unrolled<7>([&](std::size_t k) { ranks += kRankAt[k][seven >> (8 * k) & 0x3F]; });
-  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * (search.low >> 56)));
+  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * ((entry >> 16) & 0xF)));
   // The second left-out card, not in the first one's slot when both have one rank.
   const unsigned second =
-      LowestZeroNibble((ranks ^ (0x1111111 * (search.high >> 56))) | (0xFu << (4 * first)));
+      LowestZeroNibble((ranks ^ (0x1111111 * (entry >> 24))) | (0xFu << (4 * first)));
   const auto& masks = kDropMasks[first * 8 + second];
   const std::uint64_t kept =
       (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
@@ -298,7 +302,7 @@ internal::SlotWords Ordered(internal::Search search) {
   Unrolled<5>([&](std::size_t n) {
     constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
     const unsigned shift = kRankShift[(kept >> (8 * n)) & 0xFF];
-    pattern += static_cast<unsigned>((search.high >> shift) & 0xF) * kPower[n];
+    pattern += static_cast<unsigned>((best.ranks >> shift) & 0xF) * kPower[n];
   });
   std::uint64_t from = 0;
   std::memcpy(&from, kSortedFrom[pattern].data(), sizeof from);
@@ -320,9 +324,9 @@ VORPETH_OUT_OF_LINE internal::Search FlushSearch(const Slots& cards, std::uint64
     const auto code = static_cast<unsigned>(cards[k]);
     held |= (code / kRanks == suit ? 1u : 0u) << (code % kRanks);
   });
-  const internal::Tables::Class& best = tables.classes[tables.byFlushRanks[held]];
-  score = best.score;
-  return {seven | kFlush << 56, best.ranks | std::uint64_t{suit} << 56};
+  const std::uint32_t best = tables.byFlushRanks[held];
+  score = tables.classes[best].score;
+  return {seven, best | kFlush | suit << 16};
 }
 
 }  // namespace
@@ -355,10 +359,8 @@ internal::Search Hand::FastBestFive() {
   if (suit < kSuits) [[unlikely]] {
     search = FlushSearch(HandCards, seven, tables, suit, Score);
   } else {
-    const internal::Tables::Class& best = tables.classes[entry & 0x1FFF];
-    Score = best.score;
-    search = {seven | std::uint64_t{(entry >> 16) & 0xFF} << 56,
-              best.ranks | std::uint64_t{entry >> 24} << 56};
+    Score = tables.classes[entry & kClassBits].score;
+    search = {seven, entry};
   }
   CardCount = 5;
 
@@ -379,10 +381,14 @@ internal::Search Hand::FastBestFive() {
 namespace internal {
 
 SlotWords SearchedSlots(Search search) noexcept {
-  if ((search.high & kSlotsAsThey) != 0) return {search.low, search.high};
-  if ((search.low >> 56) != kFlush) return Ordered(search);
+  if ((search.high & kSlotsAsThey) != 0) return {search.low, search.high & ~kSlotsAsThey};
+  // A search has built the tables.
+  const Tables::Class& best = BuiltTables().classes[search.high & kClassBits];
+  if ((search.high & kFlush) == 0) {
+    return Ordered(search.low, static_cast<std::uint32_t>(search.high), best);
+  }
   // The flush's cards in rank order, the order the sort leaves them in.
-  return Widened(((search.high & 0xFFFFFFFFFF) + (search.high >> 56) * kRanks * 0x0101010101) |
+  return Widened((best.ranks + (search.high >> 16) * kRanks * 0x0101010101) |
                  (search.low & 0xFFFF0000000000));
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 
 #include "shoe/card_code.h"
 
@@ -56,10 +57,17 @@ struct Tables {
 
 static_assert(sizeof(Tables) < 400 * 1024, "the tables must stay in a core's L2");
 
-// Built at first use.
+// The tables' storage, never destroyed; TheTables builds them there at first use, and once it has
+// returned, anywhere, BuiltTables reaches them without the check.
+alignas(Tables) inline unsigned char tableStorage[sizeof(Tables)];
+
 inline const Tables& TheTables() {
-  static const Tables tables;
-  return tables;
+  static const Tables* const tables = new (tableStorage) Tables();
+  return *tables;
+}
+
+inline const Tables& BuiltTables() {
+  return *std::launder(reinterpret_cast<const Tables*>(tableStorage));
 }
 
 }  // namespace vorpeth::internal

@@ -23,11 +23,10 @@ inline std::array<std::int16_t, 7> AsArray(SlotWords words) {
   return slots;
 }
 
-// What a BestFive hands on to the work that puts its result in order. With bit 55 of `high`
+// What a BestFive hands on to the work that puts its result in order. With bit 63 of `high`
 // set, the two words are the SlotWords of the slots as they are. Otherwise `low` holds the seven
-// codes of a fast search, and its top byte and that of `high` the ranks that the best five leaves
-// out, the lower first; `high` holds the class's ranks (Tables::Class). For a flush the top byte of
-// `low` is 0xFF and that of `high` the suit.
+// codes of a fast search, slot k's in bits 8k to 8k + 7, and `high` the multiset's entry in the
+// search's tables or, for a flush, the class of its five with bit 15 set and the suit from bit 16.
 struct Search {
   std::uint64_t low = 0;
   std::uint64_t high = 0;
