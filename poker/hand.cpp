@@ -126,7 +126,7 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
   SettleWords();
   SettleKickers();
   SavedCards = HandCards;
-  deferred_.savedPacked = 0;
+  deferred_.savedInSearch = false;
   if (CardCount < 7) {
     warnings_->Show(kAppTitle, "Not 7 Cards");
   }
@@ -164,30 +164,23 @@ void Hand::SettleWords() const {
   TextRank = best.TextRank;
 }
 
-// Kicker entries 0 to kickersPending - 1 as the searches of their cards leave them. A search
-// leaves the best five's own, ranked last, and above those each entry from the latest subset whose
-// ranking wrote it; a ranking of five writes entries 0 to KickerCount - 1. Entries with the same
-// cards, as they mostly are, come from one search.
+// The pending kicker entries as the searches of their cards leave them. A search leaves the best
+// five's own, ranked last, and above those each entry from the latest subset whose ranking wrote
+// it; a ranking of five writes entries 0 to KickerCount - 1. The pending entries are 0 to some
+// k, and those with the same cards, as they mostly are, come from one search.
 void Hand::SettleKickers() {
-  const std::size_t wanted = std::exchange(deferred_.kickersPending, 0);
-  // Entry k's cards: those of the latest search that wrote more than k entries.
-  const auto cardsOf = [&](std::size_t k) {
-    std::size_t latest = k + 1;
-    for (std::size_t reach = k + 2; reach < deferred_.numberByReach.size(); ++reach) {
-      if (deferred_.numberByReach[reach] > deferred_.numberByReach[latest]) latest = reach;
-    }
-    return deferred_.cardsByReach[latest];
-  };
-  for (std::size_t from = 0, to = 0; from < wanted; from = to) {
-    const std::uint64_t cards = cardsOf(from);
-    while (to < wanted && cardsOf(to) == cards) ++to;
+  const unsigned from = std::exchange(deferred_.kickersFrom, 0);
+  const auto reachOf = [&](std::size_t k) { return from >> (2 * k) & 3; };
+  for (std::size_t first = 0, to = 0; first < 3 && reachOf(first) != 0; first = to) {
+    const unsigned reach = reachOf(first);
+    while (to < 3 && reachOf(to) == reach) ++to;
     Hand ranking;
-    ranking.HandCards = Unpacked(cards);
+    ranking.HandCards = Unpacked(deferred_.cardsByReach[reach]);
     ranking.CardCount = 7;
     ranking.BestFive();
     ranking.SettleSlots();
     ranking.RankHand();
-    std::size_t filled = from;
+    std::size_t filled = first;
     for (std::size_t i = kSubsets.size(); filled < to; --i) {
       const auto written = static_cast<std::size_t>(ranking.KickerCount);
       for (std::size_t k = filled; k < std::min(to, written); ++k) Kickers[k] = ranking.Kickers[k];
@@ -203,7 +196,7 @@ void Hand::SettleKickers() {
 }
 
 std::array<CardCode, 7> Hand::Saved() const {
-  return deferred_.savedPacked == 0 ? SavedCards : Unpacked(deferred_.savedPacked);
+  return deferred_.savedInSearch ? Unpacked(deferred_.search.low) : SavedCards;
 }
 
 bool Hand::BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int16_t c4,

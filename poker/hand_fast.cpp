@@ -366,15 +366,16 @@ internal::Search Hand::FastBestFive() {
 
   // The search writes kicker entries 0 to reach - 1, each then to be worked out from the cards of
   // the latest search that wrote it.
-  const auto reach = static_cast<std::uint8_t>((entry >> 13) & 3);
+  const unsigned reach = (entry >> 13) & 3;
+  const unsigned written = (1u << (2 * reach)) - 1;
   internal::DeferredSearch& deferred = deferred_;
   deferred.cardsByReach[reach] = seven;
-  deferred.numberByReach[reach] = ++deferred.searches;
-  deferred.kickersPending = std::max(deferred.kickersPending, reach);
-  deferred.wordsPending = true;
-  deferred.savedPacked = seven | std::uint64_t{1} << 63;
-  deferred.search = search;
+  deferred.kickersFrom =
+      static_cast<std::uint8_t>((deferred.kickersFrom & ~written) | (0x15u * reach & written));
   deferred.slotsPending = 0x1F;
+  deferred.wordsPending = true;
+  deferred.savedInSearch = true;
+  deferred.search = search;
   return search;
 }
 

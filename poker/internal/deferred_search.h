@@ -33,21 +33,19 @@ struct Search {
 };
 
 struct DeferredSearch {
-  // The hand's words are to be those of the best five of its saved cards.
-  mutable bool wordsPending = false;
-  // Kicker entries 0 to kickersPending - 1 are to be those that the straightforward search of
-  // seven codes 0 to 51 leaves: entry k those of the latest search that wrote more than k entries.
-  // By how many entries a search wrote, 0 to 3, the cards of the latest such search and its
-  // number among the hand's searches, which are counted from 1.
-  std::uint8_t kickersPending = 0;
-  std::array<std::uint64_t, 4> cardsByReach{};
-  std::array<std::uint64_t, 4> numberByReach{};
-  std::uint64_t searches = 0;
-  // While not 0, the hand's saved cards stand here, with bit 63 set, instead of in SavedCards.
-  std::uint64_t savedPacked = 0;
   // Slots 0 to 4 whose bit is set are to hold those of SearchedSlots(search), not what they
   // hold; a slot written since is no longer pending.
   std::uint8_t slotsPending = 0;
+  // The hand's words are to be those of the best five of its saved cards.
+  mutable bool wordsPending = false;
+  // The hand's saved cards are the seven codes in search.low, not SavedCards.
+  bool savedInSearch = false;
+  // Kicker entry k, for k 0 to 2, in bits 2k and 2k + 1: 0 while it is up to date, else the reach
+  // r, 1 to 3, of the latest search that wrote it. A search of seven codes 0 to 51 writes the
+  // entries below its reach as the straightforward search of them would; cardsByReach[r] holds
+  // the cards of the latest search of reach r (entry 0 those of searches that write none).
+  std::uint8_t kickersFrom = 0;
+  std::array<std::uint64_t, 4> cardsByReach{};
   Search search{};
 
   void Wrote(unsigned slot) { slotsPending &= static_cast<std::uint8_t>(~(1u << slot)); }
