@@ -29,8 +29,13 @@ foreach(name IN LISTS _vorpeth_toolkit_libraries)
   install(FILES ${_vorpeth_headers}
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorpeth/${name} COMPONENT toolkit)
 endforeach()
-# The one private header that an installed one includes: the state a hand holds for its fast path.
-install(FILES ${PROJECT_SOURCE_DIR}/poker/internal/deferred_search.h
+# The private headers that an installed one includes: the state a hand holds for its fast path,
+# and the part of that path that a caller compiles in, with its tables.
+install(FILES
+  ${PROJECT_SOURCE_DIR}/poker/internal/deferred_search.h
+  ${PROJECT_SOURCE_DIR}/poker/internal/seven_search.h
+  ${PROJECT_SOURCE_DIR}/poker/internal/best_five_tables.h
+  ${PROJECT_SOURCE_DIR}/poker/internal/unrolled.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vorpeth/poker/internal COMPONENT toolkit)
 
 set(_vorpeth_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Vorpeth)

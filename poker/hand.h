@@ -11,6 +11,7 @@
 #include "../platform/alert.h"
 #include "../shoe/card_code.h"
 #include "internal/deferred_search.h"
+#include "internal/seven_search.h"
 
 namespace vorpeth {
 
@@ -63,7 +64,7 @@ class Hand {
   // anything else goes through BestFiveReference.
   // The fast path puts the five in order only for its result: a caller that reads only the
   // score does not pay for it, and the slots take the order when next read.
-  std::array<CardCode, 7> BestFive() {
+  VORPETH_ALWAYS_INLINE std::array<CardCode, 7> BestFive() {
     return internal::AsArray(internal::SearchedSlots(FastBestFive()));
   }
   // The same search done the straightforward way: every subset built and scored by ScoreHand.
@@ -107,10 +108,20 @@ class Hand {
   double RankHand();
   void AppendGroup(int rank);
   void AppendKicker(int rank);
-  // BestFive but for putting its five in order (hand_fast.cpp): a fast path for seven distinct
-  // codes 0 to 51, which leaves the slots to take the order when next read, and for any other
-  // hand BestFiveReference.
-  internal::Search FastBestFive();
+  // BestFive but for putting its five in order: for seven distinct codes 0 to 51 a fast path,
+  // which leaves the slots to take the order when next read, compiled into the caller.
+  VORPETH_ALWAYS_INLINE internal::Search FastBestFive() {
+    if (deferred_.slotsPending == 0 && CardCount == 7) {
+      if (const auto search = internal::SearchSeven(HandCards, Score, deferred_)) {
+        CardCount = 5;
+        return *search;
+      }
+    }
+    return SlowBestFive();
+  }
+  // FastBestFive's other hands (hand_fast.cpp): the fast path once the slots are settled and the
+  // tables built, and any other hand through BestFiveReference.
+  internal::Search SlowBestFive();
   // Writes the pending slots of the last fast search.
   void SettleSlots();
   // The fast BestFive leaves the words and the kicker entries of its search to be worked out

@@ -1,9 +1,11 @@
 // The fast BestFive. For seven distinct cards it looks the best five up from the multiset of the
 // seven ranks, or for a flush from the ranks held in its suit, in tables that the straightforward
-// ranking fills at first use. SearchedSlots puts the five in the order of the ranking's exchange
-// sort, for the slots that BestFive returns and when the hand's slots are next read, so that a
-// caller that reads only the score does not pay for it. The words and the kicker entries that the
-// search would leave behind are likewise worked out only when something reads them.
+// ranking fills at first use. The check and the look-up of the score are compiled into the caller
+// (internal/seven_search.h); the rest is here. SearchedSlots puts the five in the order of the
+// ranking's exchange sort, for the slots that BestFive returns and when the hand's slots are next
+// read, so that a caller that reads only the score does not pay for it. The words and the kicker
+// entries that the search would leave behind are likewise worked out only when something reads
+// them.
 //
 // Why the answers are those of the search over 21 subsets:
 // - A score is a function of the five ranks and of whether the five share a suit, and equal
@@ -15,16 +17,14 @@
 // - Seven cards with five of one suit hold no four of a kind and no full house, so a flush or a
 //   straight flush of that suit is best, and its cards are those of its five ranks in the suit.
 //
-// Where the compiler may use SSSE3, the checks and the picking and ordering of the five are byte
-// shuffles and lane compares; elsewhere they are shifts of packed fields. Both give the same
-// answers, and the test suite runs both.
-#include <algorithm>
+// Where the compiler may use SSSE3, the picking and ordering of the five are byte shuffles and
+// lane compares; elsewhere they are shifts of packed fields. Both give the same answers, and the
+// test suite runs both.
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #if defined(__SSSE3__)
 #include <tmmintrin.h>
 #elif defined(__SSE2__) || defined(_M_X64)
@@ -35,31 +35,10 @@
 #include "poker/internal/best_five_tables.h"
 #include "poker/internal/exchange_sort.h"
 
-#if defined(_MSC_VER) && !defined(__clang__)
-#define VORPETH_OUT_OF_LINE __declspec(noinline)
-#else
-#define VORPETH_OUT_OF_LINE [[gnu::noinline]]
-#endif
-
 namespace vorpeth {
 namespace {
 
 using internal::Unrolled;
-using Slots = std::array<CardCode, 7>;
-
-// What the slots' first reading gives: the sum of the seven codes' kCardTerms and, with SSSE3,
-// the codes in 16-bit lanes with 0xFFFF in lane 7.
-struct Reading {
-  std::uint64_t sum;
-#if defined(__SSSE3__)
-  __m128i codes;
-#endif
-};
-
-// The reading of the seven slots when they hold distinct codes 0 to 51.
-std::optional<Reading> Read(const Slots& cards);
-// The seven codes of the reading, slot k's in bits 8k to 8k + 7.
-std::uint64_t Packed(const Slots& cards, const Reading& reading);
 
 // The slots that a fast search of seven codes other than a flush leaves: its best five in the
 // order of the ranking's sort, then slots 5 and 6 as they were.
@@ -102,12 +81,6 @@ constexpr auto kSortedFrom = [] {
   return sortedFrom;
 }();
 
-constexpr std::uint64_t kSevenBytes = 0xFFFFFFFFFFFFFF;
-// Flags in Search::high: the words are the slots as they are; the five are a flush.
-constexpr std::uint64_t kSlotsAsThey = std::uint64_t{1} << 63;
-constexpr std::uint64_t kFlush = 0x8000;
-constexpr std::uint32_t kClassBits = 0x1FFF;
-
 #if defined(__SSSE3__)
 
 // By the two left-out slots, a bit each: in bytes 0 to 4 the other five slots in order, in bytes
@@ -124,43 +97,6 @@ constexpr auto kKept = [] {
   }
   return kept;
 }();
-
-// The seven codes in 16-bit lanes, and 0xFFFF in lane 7. The two halves are filled side by side.
-__m128i Lanes(const Slots& cards) {
-  __m128i low = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[0]));
-  __m128i high = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[4]));
-  low = _mm_insert_epi16(low, cards[1], 1);
-  high = _mm_insert_epi16(high, cards[5], 1);
-  low = _mm_insert_epi16(low, cards[2], 2);
-  high = _mm_insert_epi16(high, cards[6], 2);
-  low = _mm_insert_epi16(low, cards[3], 3);
-  high = _mm_insert_epi16(high, 0xFFFF, 3);
-  return _mm_unpacklo_epi64(low, high);
-}
-
-std::optional<Reading> Read(const Slots& cards) {
-  // No two lanes alike, 0xFFFF in lane 7 being none of the codes: each lane against the lanes
-  // one to four places further round. And codes 0 to 51, lane 7 aside.
-  const __m128i codes = Lanes(cards);
-  __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 4)));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 6)));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 8)));
-  const __m128i above = _mm_subs_epu16(codes, _mm_set1_epi16(kCardsPerDeck - 1));
-  bad = _mm_or_si128(bad, _mm_andnot_si128(_mm_cmpeq_epi16(above, _mm_setzero_si128()),
-                                           _mm_setr_epi16(-1, -1, -1, -1, -1, -1, -1, 0)));
-  if (_mm_movemask_epi8(bad) != 0) return std::nullopt;
-  std::uint64_t sum = 0;
-  Unrolled<7>(
-      [&](std::size_t k) { sum += internal::kCardTerms[static_cast<std::uint16_t>(cards[k])]; });
-  return Reading{sum, codes};
-}
-
-std::uint64_t Packed(const Slots& /*cards*/, const Reading& reading) {
-  return static_cast<std::uint64_t>(
-             _mm_cvtsi128_si64(_mm_packus_epi16(reading.codes, reading.codes))) &
-         kSevenBytes;
-}
 
 internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
                             const internal::Tables::Class& best) {
@@ -204,16 +140,6 @@ internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
 
 #else
 
-// By code, its bit for codes 0 to 51, and for 52 to 63 bit 63, which no seven distinct codes 0 to
-// 51 set.
-constexpr auto kCardBit = [] {
-  std::array<std::uint64_t, 64> bit{};
-  for (std::size_t code = 0; code < bit.size(); ++code) {
-    bit[code] = std::uint64_t{1} << (code < kCardsPerDeck ? code : 63);
-  }
-  return bit;
-}();
-
 // By slot k and code, the code's rank in bits 4k to 4k + 3.
 constexpr auto kRankAt = [] {
   std::array<std::array<std::uint32_t, 64>, 7> at{};
@@ -256,35 +182,6 @@ unsigned LowestZeroNibble(std::uint32_t nibbles) {
   return static_cast<unsigned>(std::countr_zero(flags | 0x80000000)) / 4;
 }
 
-std::optional<Reading> Read(const Slots& cards) {
-  unsigned any = 0;
-  Unrolled<7>([&](std::size_t k) { any |= static_cast<std::uint16_t>(cards[k]); });
-  if ((any >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
-  std::uint64_t bits = 0;
-  std::uint64_t bitSum = 0;
-  std::uint64_t sum = 0;
-  Unrolled<7>([&](std::size_t k) {
-    const auto code = static_cast<std::uint16_t>(cards[k]);
-    bits |= kCardBit[code];
-    bitSum += kCardBit[code];
-    sum += internal::kCardTerms[code];
-  });
-  // Codes 0 to 51, and distinct: a code held twice carries in the sum of the bits. Marked
-  // unlikely, so that the sum is not put off until after the test.
-  if (((bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) [[unlikely]] {
-    return std::nullopt;
-  }
-  return Reading{sum};
-}
-
-std::uint64_t Packed(const Slots& cards, const Reading& /*reading*/) {
-  std::uint64_t seven = 0;
-  Unrolled<7>([&](std::size_t k) {
-    seven |= std::uint64_t{static_cast<std::uint16_t>(cards[k])} << (8 * k);
-  });
-  return seven;
-}
-
 internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
                             const internal::Tables::Class& best) {
   std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
@@ -314,72 +211,37 @@ internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
 
 #endif
 
-// What the search of a flush of `suit` hands on, and its score; out of line, as few hands hold
-// one, and the others' search needs fewer registers without it.
-VORPETH_OUT_OF_LINE internal::Search FlushSearch(const Slots& cards, std::uint64_t seven,
-                                                 const internal::Tables& tables, unsigned suit,
-                                                 double& score) {
+}  // namespace
+
+// The fast path waits for the slots to be settled and the tables built, then takes them.
+internal::Search Hand::SlowBestFive() {
+  SettleSlots();
+  internal::TheTables();
+  if (CardCount == 7) {
+    if (const auto search = internal::SearchSeven(HandCards, Score, deferred_)) {
+      CardCount = 5;
+      return *search;
+    }
+  }
+  BestFiveReference();
+  std::array<std::uint64_t, 2> words{};
+  std::memcpy(words.data(), HandCards.data(), sizeof HandCards);
+  return {words[0], words[1] | internal::kSlotsAsThey};
+}
+
+namespace internal {
+
+Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, unsigned suit, double& score) {
   unsigned held = 0;  // the ranks held in the suit
   Unrolled<7>([&](std::size_t k) {
     const auto code = static_cast<unsigned>(cards[k]);
     held |= (code / kRanks == suit ? 1u : 0u) << (code % kRanks);
   });
+  const Tables& tables = BuiltTables();
   const std::uint32_t best = tables.byFlushRanks[held];
   score = tables.classes[best].score;
   return {seven, best | kFlush | suit << 16};
 }
-
-}  // namespace
-
-// For seven distinct codes 0 to 51 the score of their best five; the slots wait for the order until
-// they are read. Any other hand goes the straightforward way.
-internal::Search Hand::FastBestFive() {
-  if (deferred_.slotsPending != 0) [[unlikely]]
-    SettleSlots();
-  // Before the reading, so that no call comes between it and its use.
-  const internal::Tables& tables = internal::TheTables();
-  std::optional<Reading> reading;
-  if (CardCount == 7) reading = Read(HandCards);
-  if (!reading) [[unlikely]] {
-    BestFiveReference();
-    std::array<std::uint64_t, 2> words{};
-    std::memcpy(words.data(), HandCards.data(), sizeof HandCards);
-    return {words[0], words[1] | kSlotsAsThey};
-  }
-  const std::uint64_t sum = reading->sum;
-  const std::uint32_t entry =
-      tables.byRanks[tables.low[sum & 0xFFF] + tables.middle[(sum >> 12) & 0x1FFF] +
-                     tables.high[(sum >> 25) & 0x3FF]];
-  const std::uint64_t seven = Packed(HandCards, *reading);
-  // A suit counter of 5 or more: its top bit and one of the other two.
-  const std::uint64_t suits = sum >> 36;
-  const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
-  const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x1000)) / 3;
-  internal::Search search;
-  if (suit < kSuits) [[unlikely]] {
-    search = FlushSearch(HandCards, seven, tables, suit, Score);
-  } else {
-    Score = tables.classes[entry & kClassBits].score;
-    search = {seven, entry};
-  }
-  CardCount = 5;
-
-  // The search writes kicker entries 0 to reach - 1, each then to be worked out from the cards of
-  // the latest search that wrote it.
-  const unsigned reach = (entry >> 13) & 3;
-  const unsigned written = (1u << (2 * reach)) - 1;
-  internal::DeferredSearch& deferred = deferred_;
-  deferred.cardsByReach[reach] = seven;
-  deferred.kickersFrom =
-      static_cast<std::uint8_t>((deferred.kickersFrom & ~written) | (0x15u * reach & written));
-  deferred.slotsPending = 0x1F;
-  deferred.wordsPending = true;
-  deferred.savedInSearch = true;
-  deferred.search = search;
-  return search;
-}
-
-namespace internal {
 
 SlotWords SearchedSlots(Search search) noexcept {
   if ((search.high & kSlotsAsThey) != 0) return {search.low, search.high & ~kSlotsAsThey};

@@ -220,11 +220,15 @@ TEST(FastBestFiveTest, FallsBackForEveryOtherHand) {
   for (const Slots& cards : others) {
     twins.Compare(cards, "other: " + Describe(cards));
   }
-  // One code in every pair of slots, and one past the deck in every slot.
+  // One code in every pair of slots, the Two of Clubs, with three more clubs: a search that took
+  // the copy for a card would find five clubs. And one past the deck in every slot.
   for (std::size_t i = 0; i < 7; ++i) {
     for (std::size_t j = i + 1; j < 7; ++j) {
-      Slots cards = {3, 17, 31, 45, 8, 22, 36};
-      cards[j] = cards[i];
+      Slots cards{};
+      for (std::size_t k = 0, next = 0; k < 7; ++k) {
+        constexpr std::array<CardCode, 5> kOthers = {1, 2, 3, 17, 31};
+        cards[k] = k == i || k == j ? CardCode{0} : kOthers[next++];
+      }
       twins.Compare(cards, "repeated: " + Describe(cards));
     }
     Slots cards = {3, 17, 31, 45, 8, 22, 36};

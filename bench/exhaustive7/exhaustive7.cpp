@@ -1,8 +1,8 @@
 // Every seven-card hand of one deck, twice:
 // 1. through Hand::BestFive on one thread, timed (pin it to one core with taskset): each hand is
 //    loaded with the full round (NewHand, two AddCard, WindowHand, BestFive, ShowScore), its cards
-//    in ascending slots and changed in place from one hand to the next, so that little of the time
-//    is the enumeration's; the categories of the best five are counted and compared with the
+//    in ascending slots and the board made afresh from the loop counters, so that little of the
+//    time is the enumeration's; the categories of the best five are counted and compared with the
 //    published seven-card table;
 // 2. through both BestFive and BestFiveReference, which must agree on everything a caller can
 //    see: the returned slots, ShowHand, ShowScore to the bit, ShowTextRank, ShowCardCount, no
@@ -91,17 +91,16 @@ void ForEachHand(int a, int b, SplitMix& random, Visit&& visit) {
           }
 }
 
-// Calls visit(cards) for every combination whose two lowest cards are (a, b), in ascending slots;
-// each loop writes only its own slot.
+// Calls visit(board) for every combination whose two lowest cards are (a, b), with the five others
+// in ascending order: each board is made afresh from the loop counters, which stay in registers.
 template <typename Visit>
-void ForEachHandInOrder(int a, int b, Visit&& visit) {
-  std::array<CardCode, 7> cards{static_cast<CardCode>(a), static_cast<CardCode>(b)};
-  for (cards[2] = static_cast<CardCode>(b + 1); cards[2] < 48; ++cards[2])
-    for (cards[3] = static_cast<CardCode>(cards[2] + 1); cards[3] < 49; ++cards[3])
-      for (cards[4] = static_cast<CardCode>(cards[3] + 1); cards[4] < 50; ++cards[4])
-        for (cards[5] = static_cast<CardCode>(cards[4] + 1); cards[5] < 51; ++cards[5])
-          for (cards[6] = static_cast<CardCode>(cards[5] + 1); cards[6] < 52; ++cards[6]) {
-            visit(cards);
+void ForEachBoard(int b, Visit&& visit) {
+  for (auto c = static_cast<CardCode>(b + 1); c < 48; ++c)
+    for (auto d = static_cast<CardCode>(c + 1); d < 49; ++d)
+      for (auto e = static_cast<CardCode>(d + 1); e < 50; ++e)
+        for (auto f = static_cast<CardCode>(e + 1); f < 51; ++f)
+          for (auto g = static_cast<CardCode>(f + 1); g < 52; ++g) {
+            visit(std::array<CardCode, 5>{c, d, e, f, g});
           }
 }
 
@@ -120,23 +119,24 @@ bool CountCategories(unsigned threads) {
       Hand hand(&alert);
       Tally& tally = tallies[t];
       for (std::size_t u; (u = next.fetch_add(1)) < units.size();) {
-        ForEachHandInOrder(
-            units[u].first, units[u].second, [&](std::span<const CardCode, 7> cards) {
-              hand.NewHand();
-              hand.AddCard(cards[0]);
-              hand.AddCard(cards[1]);
-              hand.WindowHand(cards.subspan(2, 5));
-              hand.BestFive();
-              // Scores are below 9000 and never negative: whole thousands in integers.
-              const auto category =
-                  static_cast<std::size_t>(static_cast<unsigned>(hand.ShowScore()) / 1000);
-              if (category < 9 && hand.ShowCardCount() == 5) {
-                ++tally.categories[category];
-              } else {
-                ++tally.failures;
-              }
-              ++tally.hands;
-            });
+        const auto a = static_cast<CardCode>(units[u].first);
+        const auto b = static_cast<CardCode>(units[u].second);
+        ForEachBoard(b, [&](const std::array<CardCode, 5>& board) {
+          hand.NewHand();
+          hand.AddCard(a);
+          hand.AddCard(b);
+          hand.WindowHand(board);
+          hand.BestFive();
+          // Scores are below 9000 and never negative: whole thousands in integers.
+          const auto category =
+              static_cast<std::size_t>(static_cast<unsigned>(hand.ShowScore()) / 1000);
+          if (category < 9 && hand.ShowCardCount() == 5) {
+            ++tally.categories[category];
+          } else {
+            ++tally.failures;
+          }
+          ++tally.hands;
+        });
       }
       tally.failures += static_cast<std::int64_t>(alert.shown.size());
     });

@@ -4,10 +4,12 @@
 // best five's score and left-out ranks.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <new>
 
-#include "shoe/card_code.h"
+// Installed with hand.h, which includes it: the path is relative to this file.
+#include "../../shoe/card_code.h"
 
 namespace vorpeth::internal {
 
@@ -58,11 +60,16 @@ struct Tables {
 static_assert(sizeof(Tables) < 400 * 1024, "the tables must stay in a core's L2");
 
 // The tables' storage, never destroyed; TheTables builds them there at first use, and once it has
-// returned, anywhere, BuiltTables reaches them without the check.
+// returned, anywhere, or tablesBuilt is set, BuiltTables reaches them without the check.
 alignas(Tables) inline unsigned char tableStorage[sizeof(Tables)];
+inline std::atomic<bool> tablesBuilt{false};
 
 inline const Tables& TheTables() {
-  static const Tables* const tables = new (tableStorage) Tables();
+  static const Tables* const tables = [] {
+    const Tables* built = new (tableStorage) Tables();
+    tablesBuilt.store(true, std::memory_order_release);
+    return built;
+  }();
   return *tables;
 }
 

@@ -9,15 +9,9 @@
 
 #include "cards/card_words.h"
 #include "shoe/card_code.h"
+#include "unrolled.h"
 
 namespace vorpeth::internal {
-
-// Calls step(k) for k = 0 to N - 1, written out in full.
-template <std::size_t N, typename Step>
-inline void Unrolled(Step&& step) {
-  [&]<std::size_t... K>(std::index_sequence<K...>) { (step(K), ...); }
-  (std::make_index_sequence<N>{});
-}
 
 // Entries i and j, i < j, change places when the rank of entry i is greater: as the low 16 bits
 // of j are at most 0xFFFF, exactly when i is greater than j with those bits all set. Made with a

@@ -1,0 +1,152 @@
+#pragma once
+
+// The part of the fast BestFive that a caller compiles in: the check of the seven codes, the
+// look-up of the score and what the hand keeps of the search. Compiled into the caller, so that a
+// round makes no call for it; the rest of the search (a flush's five, the order of the five, any
+// other hand) is in hand_fast.cpp. The check uses 16-bit lanes where the build may use SSSE3, as
+// the rest of the fast path does, though it needs only SSE2; elsewhere it sums bits.
+
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#if defined(__SSSE3__)
+#include <emmintrin.h>
+#endif
+
+#include "best_five_tables.h"
+#include "deferred_search.h"
+#include "unrolled.h"
+
+namespace vorpeth::internal {
+
+using SevenSlots = std::array<std::int16_t, 7>;
+
+// Flags in Search::high: the words are the slots as they are; the five are a flush.
+inline constexpr std::uint64_t kSlotsAsThey = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t kFlush = 0x8000;
+inline constexpr std::uint32_t kClassBits = 0x1FFF;
+
+// What the check of the seven slots gives: the sum of the seven codes' kCardTerms and the codes
+// packed a byte apiece, slot k's in bits 8k to 8k + 7.
+struct Reading {
+  std::uint64_t sum;
+  std::uint64_t seven;
+};
+
+#if defined(__SSSE3__)
+
+// The reading of the seven slots when they hold distinct codes 0 to 51.
+VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
+  // The codes in 16-bit lanes, 0xFFFF in lane 7 being none of them; the halves filled side by side.
+  __m128i low = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[0]));
+  __m128i high = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[4]));
+  low = _mm_insert_epi16(low, cards[1], 1);
+  high = _mm_insert_epi16(high, cards[5], 1);
+  low = _mm_insert_epi16(low, cards[2], 2);
+  high = _mm_insert_epi16(high, cards[6], 2);
+  low = _mm_insert_epi16(low, cards[3], 3);
+  high = _mm_insert_epi16(high, 0xFFFF, 3);
+  const __m128i codes = _mm_unpacklo_epi64(low, high);
+  // No two lanes alike: each lane against those two and four places round, and, from the lanes
+  // swapped in pairs, one place round from even lanes (same dword), one from odd lanes and three
+  // from even ones (a dword round), and three from odd ones (two dwords round).
+  const __m128i swapped = _mm_shufflehi_epi16(_mm_shufflelo_epi16(codes, 0xB1), 0xB1);
+  __m128i bad = _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(codes, 0x39));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(codes, 0x4E)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, swapped));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(swapped, 0x39)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(swapped, 0x4E)));
+  // And codes 0 to 51, lane 7 aside.
+  const __m128i above = _mm_subs_epu16(codes, _mm_set1_epi16(kCardsPerDeck - 1));
+  bad = _mm_or_si128(bad, _mm_andnot_si128(_mm_cmpeq_epi16(above, _mm_setzero_si128()),
+                                           _mm_setr_epi16(-1, -1, -1, -1, -1, -1, -1, 0)));
+  if (_mm_movemask_epi8(bad) != 0) return std::nullopt;
+  std::uint64_t sum = 0;
+  Unrolled<7>([&](std::size_t k) { sum += kCardTerms[static_cast<std::uint16_t>(cards[k])]; });
+  const auto seven = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(codes, codes))) &
+                     0xFFFFFFFFFFFFFF;
+  return Reading{sum, seven};
+}
+
+#else
+
+// By code, its bit for codes 0 to 51, and for 52 to 63 bit 63, which no seven distinct codes 0 to
+// 51 set.
+inline constexpr auto kCardBit = [] {
+  std::array<std::uint64_t, 64> bit{};
+  for (std::size_t code = 0; code < bit.size(); ++code) {
+    bit[code] = std::uint64_t{1} << (code < kCardsPerDeck ? code : 63);
+  }
+  return bit;
+}();
+
+VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
+  unsigned any = 0;
+  Unrolled<7>([&](std::size_t k) { any |= static_cast<std::uint16_t>(cards[k]); });
+  if ((any >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
+  std::uint64_t bits = 0;
+  std::uint64_t bitSum = 0;
+  std::uint64_t sum = 0;
+  std::uint64_t seven = 0;
+  Unrolled<7>([&](std::size_t k) {
+    const auto code = static_cast<std::uint16_t>(cards[k]);
+    bits |= kCardBit[code];
+    bitSum += kCardBit[code];
+    sum += kCardTerms[code];
+    seven |= std::uint64_t{code} << (8 * k);
+  });
+  // Codes 0 to 51, and distinct: a code held twice carries in the sum of the bits. Marked
+  // unlikely, so that the sum is not put off until after the test.
+  if (((bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) [[unlikely]] {
+    return std::nullopt;
+  }
+  return Reading{sum, seven};
+}
+
+#endif
+
+// What the search of a flush of `suit` hands on, and its score (hand_fast.cpp): few hands hold one.
+Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, unsigned suit, double& score);
+
+// For seven distinct codes 0 to 51 once the tables are built: sets `score` to that of their best
+// five, enters the search in `deferred` and returns what the order of the five is worked out
+// from. Otherwise nothing, and changes nothing.
+VORPETH_ALWAYS_INLINE std::optional<Search> SearchSeven(const SevenSlots& cards, double& score,
+                                                        DeferredSearch& deferred) {
+  if (!tablesBuilt.load(std::memory_order_acquire)) return std::nullopt;
+  const std::optional<Reading> reading = Read(cards);
+  if (!reading) return std::nullopt;
+  const Tables& tables = BuiltTables();
+  const std::uint64_t sum = reading->sum;
+  const std::uint32_t entry =
+      tables.byRanks[tables.low[sum & 0xFFF] + tables.middle[(sum >> 12) & 0x1FFF] +
+                     tables.high[(sum >> 25) & 0x3FF]];
+  const std::uint64_t seven = reading->seven;
+  // A suit counter of 5 or more: its top bit and one of the other two.
+  const std::uint64_t suits = sum >> 36;
+  const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
+  const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x1000)) / 3;
+  Search search;
+  if (suit < kSuits) [[unlikely]] {
+    search = FlushSearch(cards, seven, suit, score);
+  } else {
+    score = tables.classes[entry & kClassBits].score;
+    search = {seven, entry};
+  }
+  // The search writes kicker entries 0 to reach - 1.
+  const unsigned reach = (entry >> 13) & 3;
+  const unsigned written = (1u << (2 * reach)) - 1;
+  deferred.cardsByReach[reach] = seven;
+  deferred.kickersFrom =
+      static_cast<std::uint8_t>((deferred.kickersFrom & ~written) | (0x15u * reach & written));
+  deferred.slotsPending = 0x1F;
+  deferred.wordsPending = true;
+  deferred.savedInSearch = true;
+  deferred.search = search;
+  return search;
+}
+
+}  // namespace vorpeth::internal
