@@ -91,19 +91,6 @@ void ForEachHand(int a, int b, SplitMix& random, Visit&& visit) {
           }
 }
 
-// Calls visit(board) for every combination whose two lowest cards are (a, b), with the five others
-// in ascending order: each board is made afresh from the loop counters, which stay in registers.
-template <typename Visit>
-void ForEachBoard(int b, Visit&& visit) {
-  for (auto c = static_cast<CardCode>(b + 1); c < 48; ++c)
-    for (auto d = static_cast<CardCode>(c + 1); d < 49; ++d)
-      for (auto e = static_cast<CardCode>(d + 1); e < 50; ++e)
-        for (auto f = static_cast<CardCode>(e + 1); f < 51; ++f)
-          for (auto g = static_cast<CardCode>(f + 1); g < 52; ++g) {
-            visit(std::array<CardCode, 5>{c, d, e, f, g});
-          }
-}
-
 bool CountCategories(unsigned threads) {
   std::vector<std::pair<int, int>> units;
   for (int a = 0; a < 52; ++a)
@@ -119,24 +106,31 @@ bool CountCategories(unsigned threads) {
       Hand hand(&alert);
       Tally& tally = tallies[t];
       for (std::size_t u; (u = next.fetch_add(1)) < units.size();) {
+        // Every combination whose two lowest cards are (a, b), the others in ascending order; each
+        // board is made afresh from the loop counters, which stay in registers.
         const auto a = static_cast<CardCode>(units[u].first);
         const auto b = static_cast<CardCode>(units[u].second);
-        ForEachBoard(b, [&](const std::array<CardCode, 5>& board) {
-          hand.NewHand();
-          hand.AddCard(a);
-          hand.AddCard(b);
-          hand.WindowHand(board);
-          hand.BestFive();
-          // Scores are below 9000 and never negative: whole thousands in integers.
-          const auto category =
-              static_cast<std::size_t>(static_cast<unsigned>(hand.ShowScore()) / 1000);
-          if (category < 9 && hand.ShowCardCount() == 5) {
-            ++tally.categories[category];
-          } else {
-            ++tally.failures;
-          }
-          ++tally.hands;
-        });
+        for (auto c = static_cast<CardCode>(b + 1); c < 48; ++c)
+          for (auto d = static_cast<CardCode>(c + 1); d < 49; ++d)
+            for (auto e = static_cast<CardCode>(d + 1); e < 50; ++e)
+              for (auto f = static_cast<CardCode>(e + 1); f < 51; ++f)
+                for (auto g = static_cast<CardCode>(f + 1); g < 52; ++g) {
+                  const std::array<CardCode, 5> board{c, d, e, f, g};
+                  hand.NewHand();
+                  hand.AddCard(a);
+                  hand.AddCard(b);
+                  hand.WindowHand(board);
+                  hand.BestFive();
+                  // Scores are below 9000 and never negative: whole thousands in integers.
+                  const auto category =
+                      static_cast<std::size_t>(static_cast<unsigned>(hand.ShowScore()) / 1000);
+                  if (category < 9 && hand.ShowCardCount() == 5) {
+                    ++tally.categories[category];
+                  } else {
+                    ++tally.failures;
+                  }
+                  ++tally.hands;
+                }
       }
       tally.failures += static_cast<std::int64_t>(alert.shown.size());
     });

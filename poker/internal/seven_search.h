@@ -3,8 +3,8 @@
 // The part of the fast BestFive that a caller compiles in: the check of the seven codes, the
 // look-up of the score and what the hand keeps of the search. Compiled into the caller, so that a
 // round makes no call for it; the rest of the search (a flush's five, the order of the five, any
-// other hand) is in hand_fast.cpp. The check uses 16-bit lanes where the build may use SSSE3, as
-// the rest of the fast path does, though it needs only SSE2; elsewhere it sums bits.
+// other hand) is in hand_fast.cpp. The check compares 16-bit lanes where the build may use SSSE3;
+// elsewhere it sums bits.
 
 #include <array>
 #include <atomic>
@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 #if defined(__SSSE3__)
-#include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 #include "best_five_tables.h"
@@ -50,15 +50,11 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   low = _mm_insert_epi16(low, cards[3], 3);
   high = _mm_insert_epi16(high, 0xFFFF, 3);
   const __m128i codes = _mm_unpacklo_epi64(low, high);
-  // No two lanes alike: each lane against those two and four places round, and, from the lanes
-  // swapped in pairs, one place round from even lanes (same dword), one from odd lanes and three
-  // from even ones (a dword round), and three from odd ones (two dwords round).
-  const __m128i swapped = _mm_shufflehi_epi16(_mm_shufflelo_epi16(codes, 0xB1), 0xB1);
-  __m128i bad = _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(codes, 0x39));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(codes, 0x4E)));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, swapped));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(swapped, 0x39)));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(swapped, 0x4E)));
+  // No two lanes alike: each lane against the lanes one to four places further round.
+  __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 4)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 6)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 8)));
   // And codes 0 to 51, lane 7 aside.
   const __m128i above = _mm_subs_epu16(codes, _mm_set1_epi16(kCardsPerDeck - 1));
   bad = _mm_or_si128(bad, _mm_andnot_si128(_mm_cmpeq_epi16(above, _mm_setzero_si128()),
