@@ -231,7 +231,8 @@ internal::Search Hand::SlowBestFive() {
 
 namespace internal {
 
-Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, unsigned suit, double& score) {
+Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t entry, unsigned suit,
+                   double& score, DeferredSearch& deferred) {
   unsigned held = 0;  // the ranks held in the suit
   Unrolled<7>([&](std::size_t k) {
     const auto code = static_cast<unsigned>(cards[k]);
@@ -240,7 +241,9 @@ Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, unsigned suit, 
   const Tables& tables = BuiltTables();
   const std::uint32_t best = tables.byFlushRanks[held];
   score = tables.classes[best].score;
-  return {seven, best | kFlush | suit << 16};
+  const Search search{seven, best | kFlush | suit << 16};
+  deferred.Enter(search, entry);
+  return search;
 }
 
 SlotWords SearchedSlots(Search search) noexcept {

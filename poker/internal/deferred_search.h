@@ -49,6 +49,20 @@ struct DeferredSearch {
   Search search{};
 
   void Wrote(unsigned slot) { slotsPending &= static_cast<std::uint8_t>(~(1u << slot)); }
+  // Enters a fast search of the seven codes in search.low: `entry` is their multiset's, and the
+  // search writes kicker entries 0 to its reach - 1.
+  void Enter(Search searched, std::uint32_t entry) {
+    // By reach, the fields of kickersFrom that the search writes, and what it writes there.
+    static constexpr std::array<std::uint8_t, 4> kWritten = {0x00, 0x03, 0x0F, 0x3F};
+    static constexpr std::array<std::uint8_t, 4> kFrom = {0x00, 0x01, 0x0A, 0x3F};
+    const unsigned reach = (entry >> 13) & 3;
+    cardsByReach[reach] = searched.low;
+    kickersFrom = static_cast<std::uint8_t>((kickersFrom & ~kWritten[reach]) | kFrom[reach]);
+    slotsPending = 0x1F;
+    wordsPending = true;
+    savedInSearch = true;
+    search = searched;
+  }
 };
 
 // A function so marked is compiled into every caller.

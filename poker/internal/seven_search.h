@@ -104,8 +104,10 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
 
 #endif
 
-// What the search of a flush of `suit` hands on, and its score (hand_fast.cpp): few hands hold one.
-Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, unsigned suit, double& score);
+// The search of a flush of `suit`, `entry` being the multiset's (hand_fast.cpp): few hands hold
+// one.
+Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t entry, unsigned suit,
+                   double& score, DeferredSearch& deferred);
 
 // For seven distinct codes 0 to 51 once the tables are built: sets `score` to that of their best
 // five, enters the search in `deferred` and returns what the order of the five is worked out
@@ -120,28 +122,16 @@ VORPETH_ALWAYS_INLINE std::optional<Search> SearchSeven(const SevenSlots& cards,
   const std::uint32_t entry =
       tables.byRanks[tables.low[sum & 0xFFF] + tables.middle[(sum >> 12) & 0x1FFF] +
                      tables.high[(sum >> 25) & 0x3FF]];
-  const std::uint64_t seven = reading->seven;
   // A suit counter of 5 or more: its top bit and one of the other two.
   const std::uint64_t suits = sum >> 36;
   const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
   const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x1000)) / 3;
-  Search search;
   if (suit < kSuits) [[unlikely]] {
-    search = FlushSearch(cards, seven, suit, score);
-  } else {
-    score = tables.classes[entry & kClassBits].score;
-    search = {seven, entry};
+    return FlushSearch(cards, reading->seven, entry, suit, score, deferred);
   }
-  // The search writes kicker entries 0 to reach - 1.
-  const unsigned reach = (entry >> 13) & 3;
-  const unsigned written = (1u << (2 * reach)) - 1;
-  deferred.cardsByReach[reach] = seven;
-  deferred.kickersFrom =
-      static_cast<std::uint8_t>((deferred.kickersFrom & ~written) | (0x15u * reach & written));
-  deferred.slotsPending = 0x1F;
-  deferred.wordsPending = true;
-  deferred.savedInSearch = true;
-  deferred.search = search;
+  score = tables.classes[entry & kClassBits].score;
+  const Search search{reading->seven, entry};
+  deferred.Enter(search, entry);
   return search;
 }
 
