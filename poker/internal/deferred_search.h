@@ -65,13 +65,6 @@ struct DeferredSearch {
   }
 };
 
-// A function so marked is compiled into every caller.
-#if defined(_MSC_VER) && !defined(__clang__)
-#define VORPETH_ALWAYS_INLINE __forceinline
-#else
-#define VORPETH_ALWAYS_INLINE [[gnu::always_inline]] inline
-#endif
-
 // GCC and Clang may drop a call to a function so marked when its result goes unused.
 #if defined(__GNUC__) || defined(__clang__)
 #define VORPETH_PURE [[gnu::pure]]

@@ -79,27 +79,30 @@ inline constexpr auto kCardBit = [] {
   return bit;
 }();
 
-VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
-  unsigned any = 0;
-  Unrolled<7>([&](std::size_t k) { any |= static_cast<std::uint16_t>(cards[k]); });
-  if ((any >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
+// The same over slots K, the sums written out in full.
+template <std::size_t... K>
+VORPETH_ALWAYS_INLINE std::optional<Reading> ReadSlots(const SevenSlots& cards,
+                                                       std::index_sequence<K...> /*slots*/) {
+  const auto code = [&](std::size_t k) { return static_cast<std::uint16_t>(cards[k]); };
+  if (((code(K) | ...) >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
   std::uint64_t bits = 0;
   std::uint64_t bitSum = 0;
   std::uint64_t sum = 0;
   std::uint64_t seven = 0;
-  Unrolled<7>([&](std::size_t k) {
-    const auto code = static_cast<std::uint16_t>(cards[k]);
-    bits |= kCardBit[code];
-    bitSum += kCardBit[code];
-    sum += kCardTerms[code];
-    seven |= std::uint64_t{code} << (8 * k);
-  });
+  // Slot by slot, so that each slot's bit is used up at once.
+  ((bits |= kCardBit[code(K)], bitSum += kCardBit[code(K)], sum += kCardTerms[code(K)],
+    seven |= std::uint64_t{code(K)} << (8 * K)),
+   ...);
   // Codes 0 to 51, and distinct: a code held twice carries in the sum of the bits. Marked
   // unlikely, so that the sum is not put off until after the test.
   if (((bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) [[unlikely]] {
     return std::nullopt;
   }
   return Reading{sum, seven};
+}
+
+VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
+  return ReadSlots(cards, std::make_index_sequence<7>{});
 }
 
 #endif
