@@ -104,7 +104,9 @@ bool CountCategories(unsigned threads) {
     workers.emplace_back([&, t] {
       testing::FakeAlert alert;
       Hand hand(&alert);
-      Tally& tally = tallies[t];
+      // Counted here and copied out at the end: the shared tallies would stay in memory across
+      // each search.
+      Tally tally;
       for (std::size_t u; (u = next.fetch_add(1)) < units.size();) {
         // Every combination whose two lowest cards are (a, b), the others in ascending order; each
         // board is made afresh from the loop counters, which stay in registers.
@@ -133,6 +135,7 @@ bool CountCategories(unsigned threads) {
                 }
       }
       tally.failures += static_cast<std::int64_t>(alert.shown.size());
+      tallies[t] = tally;
     });
   }
   for (auto& worker : workers) worker.join();

@@ -40,7 +40,8 @@ struct Reading {
 
 // The reading of the seven slots when they hold distinct codes 0 to 51.
 VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
-  // The codes in 16-bit lanes, 0xFFFF in lane 7 being none of them; the halves filled side by side.
+  // The codes in 16-bit lanes, the halves filled side by side, and in lane 7 0xFF00: none of the
+  // codes, and packed to a zero byte.
   __m128i low = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[0]));
   __m128i high = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[4]));
   low = _mm_insert_epi16(low, cards[1], 1);
@@ -48,7 +49,7 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   low = _mm_insert_epi16(low, cards[2], 2);
   high = _mm_insert_epi16(high, cards[6], 2);
   low = _mm_insert_epi16(low, cards[3], 3);
-  high = _mm_insert_epi16(high, 0xFFFF, 3);
+  high = _mm_insert_epi16(high, 0xFF00, 3);
   const __m128i codes = _mm_unpacklo_epi64(low, high);
   // No two lanes alike: each lane against the lanes one to four places further round.
   __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
@@ -62,8 +63,7 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   if (_mm_movemask_epi8(bad) != 0) return std::nullopt;
   std::uint64_t sum = 0;
   Unrolled<7>([&](std::size_t k) { sum += kCardTerms[static_cast<std::uint16_t>(cards[k])]; });
-  const auto seven = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(codes, codes))) &
-                     0xFFFFFFFFFFFFFF;
+  const auto seven = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(codes, codes)));
   return Reading{sum, seven};
 }
 
@@ -123,7 +123,7 @@ VORPETH_ALWAYS_INLINE std::optional<Search> SearchSeven(const SevenSlots& cards,
   const Tables& tables = BuiltTables();
   const std::uint64_t sum = reading->sum;
   const std::uint32_t entry =
-      tables.byRanks[tables.low[sum & 0xFFF] + tables.middle[(sum >> 12) & 0x1FFF] +
+      tables.byRanks[std::size_t{tables.low[sum & 0xFFF]} + tables.middle[(sum >> 12) & 0x1FFF] +
                      tables.high[(sum >> 25) & 0x3FF]];
   // A suit counter of 5 or more: its top bit and one of the other two.
   const std::uint64_t suits = sum >> 36;
