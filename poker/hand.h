@@ -112,9 +112,10 @@ class Hand {
   // which leaves the slots to take the order when next read, compiled into the caller.
   VORPETH_ALWAYS_INLINE internal::Search FastBestFive() {
     if (deferred_.slotsPending == 0 && CardCount == 7) {
-      if (const auto search = internal::SearchSeven(HandCards, Score, deferred_)) {
+      internal::Search search;
+      if (internal::SearchSeven(HandCards, Score, deferred_, search)) {
         CardCount = 5;
-        return *search;
+        return search;
       }
     }
     return SlowBestFive();

@@ -218,9 +218,10 @@ internal::Search Hand::SlowBestFive() {
   SettleSlots();
   internal::TheTables();
   if (CardCount == 7) {
-    if (const auto search = internal::SearchSeven(HandCards, Score, deferred_)) {
+    internal::Search search;
+    if (internal::SearchSeven(HandCards, Score, deferred_, search)) {
       CardCount = 5;
-      return *search;
+      return search;
     }
   }
   BestFiveReference();

@@ -113,13 +113,14 @@ Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t e
                    double& score, DeferredSearch& deferred);
 
 // For seven distinct codes 0 to 51 once the tables are built: sets `score` to that of their best
-// five, enters the search in `deferred` and returns what the order of the five is worked out
-// from. Otherwise nothing, and changes nothing.
-VORPETH_ALWAYS_INLINE std::optional<Search> SearchSeven(const SevenSlots& cards, double& score,
-                                                        DeferredSearch& deferred) {
-  if (!tablesBuilt.load(std::memory_order_acquire)) return std::nullopt;
+// five, enters the search in `deferred`, sets `out` to what the order of the five is worked out
+// from and returns true. Otherwise returns false and changes nothing. (With an optional for its
+// result, which GCC kept on the caller's stack, a round that reads only the score was slower.)
+VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
+                                       DeferredSearch& deferred, Search& out) {
+  if (!tablesBuilt.load(std::memory_order_acquire)) return false;
   const std::optional<Reading> reading = Read(cards);
-  if (!reading) return std::nullopt;
+  if (!reading) return false;
   const Tables& tables = BuiltTables();
   const std::uint64_t sum = reading->sum;
   const std::uint32_t entry =
@@ -130,12 +131,14 @@ VORPETH_ALWAYS_INLINE std::optional<Search> SearchSeven(const SevenSlots& cards,
   const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
   const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x1000)) / 3;
   if (suit < kSuits) [[unlikely]] {
-    return FlushSearch(cards, reading->seven, entry, suit, score, deferred);
+    out = FlushSearch(cards, reading->seven, entry, suit, score, deferred);
+    return true;
   }
   score = tables.classes[entry & kClassBits].score;
   const Search search{reading->seven, entry};
   deferred.Enter(search, entry);
-  return search;
+  out = search;
+  return true;
 }
 
 }  // namespace vorpeth::internal
