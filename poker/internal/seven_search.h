@@ -118,6 +118,7 @@ Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t e
 // result, which GCC kept on the caller's stack, a round that reads only the score was slower.)
 VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
                                        DeferredSearch& deferred, Search& out) {
+  // Checked first: after the reading, GCC's code for a whole round was slower.
   if (!tablesBuilt.load(std::memory_order_acquire)) return false;
   const std::optional<Reading> reading = Read(cards);
   if (!reading) return false;
