@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "cards/card_words.h"
 #include "platform/app_info.h"
@@ -14,6 +13,8 @@
 
 namespace vorpeth {
 namespace {
+
+using internal::DeferredSearch;
 
 constexpr std::size_t kSlots = 7;
 constexpr std::size_t kListEntries = 8;
@@ -126,7 +127,7 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
   SettleWords();
   SettleKickers();
   SavedCards = HandCards;
-  deferred_.savedInSearch = false;
+  deferred_.Take(DeferredSearch::kSavedInSearch);
   if (CardCount < 7) {
     warnings_->Show(kAppTitle, "Not 7 Cards");
   }
@@ -153,8 +154,7 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
 // The fast BestFive leaves its words and kicker entries to these, which work them out with the
 // straightforward ranking. The words are those of the best five, ranked last.
 void Hand::SettleWords() const {
-  if (!deferred_.wordsPending) return;
-  deferred_.wordsPending = false;
+  if (deferred_.Take(DeferredSearch::kWordsPending) == 0) return;
   Hand best;
   best.HandCards = Saved();
   best.CardCount = 7;
@@ -169,7 +169,7 @@ void Hand::SettleWords() const {
 // it; a ranking of five writes entries 0 to KickerCount - 1. The pending entries are 0 to some
 // k, and those with the same cards, as they mostly are, come from one search.
 void Hand::SettleKickers() {
-  const unsigned from = std::exchange(deferred_.kickersFrom, 0);
+  const unsigned from = deferred_.Take(DeferredSearch::kKickersFrom);
   const auto reachOf = [&](std::size_t k) { return from >> (2 * k) & 3; };
   for (std::size_t first = 0, to = 0; first < 3 && reachOf(first) != 0; first = to) {
     const unsigned reach = reachOf(first);
@@ -196,7 +196,8 @@ void Hand::SettleKickers() {
 }
 
 std::array<CardCode, 7> Hand::Saved() const {
-  return deferred_.savedInSearch ? Unpacked(deferred_.search.low) : SavedCards;
+  return deferred_.Marked(DeferredSearch::kSavedInSearch) ? Unpacked(deferred_.search.low)
+                                                          : SavedCards;
 }
 
 bool Hand::BuildHand(std::int16_t c1, std::int16_t c2, std::int16_t c3, std::int16_t c4,

@@ -36,31 +36,50 @@ struct DeferredSearch {
   // Slots 0 to 4 whose bit is set are to hold those of SearchedSlots(search), not what they
   // hold; a slot written since is no longer pending.
   std::uint8_t slotsPending = 0;
-  // The hand's words are to be those of the best five of its saved cards.
-  mutable bool wordsPending = false;
-  // The hand's saved cards are the seven codes in search.low, not SavedCards.
-  bool savedInSearch = false;
-  // Kicker entry k, for k 0 to 2, in bits 2k and 2k + 1: 0 while it is up to date, else the reach
-  // r, 1 to 3, of the latest search that wrote it. A search of seven codes 0 to 51 writes the
-  // entries below its reach as the straightforward search of them would; cardsByReach[r] holds
-  // the cards of the latest search of reach r (entry 0 those of searches that write none).
-  std::uint8_t kickersFrom = 0;
+  // The marks below, in one byte, which a search sets in one write; mutable, as a read of the
+  // words settles them.
+  // - kKickersFrom: kicker entry k, for k 0 to 2, in bits 2k and 2k + 1: 0 while it is up to
+  //   date, else the reach r, 1 to 3, of the latest search that wrote it. A search of seven codes
+  //   0 to 51 writes the entries below its reach as the straightforward search of them would;
+  //   cardsByReach[r] holds the cards of the latest search of reach r (entry 0 those of searches
+  //   that write none).
+  // - kWordsPending: the hand's words are to be those of the best five of its saved cards.
+  // - kSavedInSearch: the hand's saved cards are the seven codes in search.low, not SavedCards.
+  static constexpr std::uint8_t kKickersFrom = 0x3F;
+  static constexpr std::uint8_t kWordsPending = 0x40;
+  static constexpr std::uint8_t kSavedInSearch = 0x80;
+  mutable std::uint8_t marks = 0;
   std::array<std::uint64_t, 4> cardsByReach{};
   Search search{};
 
   void Wrote(unsigned slot) { slotsPending &= static_cast<std::uint8_t>(~(1u << slot)); }
+  bool Marked(std::uint8_t mark) const { return (marks & mark) != 0; }
+  // Clears the marks and returns what they were.
+  unsigned Take(std::uint8_t mark) const {
+    const unsigned taken = marks & mark;
+    marks &= static_cast<std::uint8_t>(~mark);
+    return taken;
+  }
   // Enters a fast search of the seven codes in search.low: `entry` is their multiset's, and the
   // search writes kicker entries 0 to its reach - 1.
   void Enter(Search searched, std::uint32_t entry) {
-    // By reach, the fields of kickersFrom that the search writes, and what it writes there.
-    static constexpr std::array<std::uint8_t, 4> kWritten = {0x00, 0x03, 0x0F, 0x3F};
-    static constexpr std::array<std::uint8_t, 4> kFrom = {0x00, 0x01, 0x0A, 0x3F};
+    // By reach, the marks that the search keeps, and those it sets: its kicker entries, the words
+    // and the saved cards.
+    struct Change {
+      std::uint8_t kept;
+      std::uint8_t set;
+    };
+    constexpr std::uint8_t kBoth = kWordsPending | kSavedInSearch;
+    static constexpr std::array<Change, 4> kChanges = {{
+        {kKickersFrom, kBoth},  // no entry
+        {0x3C, kBoth | 0x01},   // entry 0 from reach 1
+        {0x30, kBoth | 0x0A},   // entries 0 and 1 from reach 2
+        {0x00, kBoth | 0x3F},   // entries 0 to 2 from reach 3
+    }};
     const unsigned reach = (entry >> 13) & 3;
     cardsByReach[reach] = searched.low;
-    kickersFrom = static_cast<std::uint8_t>((kickersFrom & ~kWritten[reach]) | kFrom[reach]);
+    marks = static_cast<std::uint8_t>((marks & kChanges[reach].kept) | kChanges[reach].set);
     slotsPending = 0x1F;
-    wordsPending = true;
-    savedInSearch = true;
     search = searched;
   }
 };
