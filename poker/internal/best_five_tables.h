@@ -13,11 +13,11 @@
 
 namespace vorpeth::internal {
 
-// What each card code adds to the sum of seven cards: bits 0-11 hold 5^r for ranks r 0 to 4,
-// bits 12-14 count the cards of those ranks, bits 15-24 hold 5^(r - 5) for ranks 5 to 8 and bits
-// 25-34 5^(r - 9) for ranks 9 to 12, so that each rank's count is a base-5 digit; from bit 36 on
-// each suit s has a three-bit counter at 36 + 3s. Codes 52 to 63 add nothing; the fast path takes
-// no such code.
+// What each card code adds to the sum of seven cards: from bit 0 each suit s has a four-bit
+// counter at 4s, bits 16-27 hold 5^r for ranks r 0 to 4, bits 28-30 count the cards of those
+// ranks, bits 31-40 hold 5^(r - 5) for ranks 5 to 8 and bits 41-50 5^(r - 9) for ranks 9 to 12,
+// so that each rank's count is a base-5 digit. Codes 52 to 63 add nothing; the fast path takes no
+// such code.
 constexpr std::array<std::uint64_t, 64> kCardTerms = [] {
   std::array<std::uint64_t, 64> terms{};
   for (int code = 0; code < kCardsPerDeck; ++code) {
@@ -25,9 +25,9 @@ constexpr std::array<std::uint64_t, 64> kCardTerms = [] {
     const int digit = rank < 5 ? rank : rank < 9 ? rank - 5 : rank - 9;
     std::uint64_t power = 1;
     for (int i = 0; i < digit; ++i) power *= 5;
-    const int field = rank < 5 ? 0 : rank < 9 ? 15 : 25;
-    terms[static_cast<std::size_t>(code)] = (power << field) | (std::uint64_t{rank < 5} << 12) |
-                                            (std::uint64_t{1} << (36 + 3 * (code / kRanks)));
+    const int field = rank < 5 ? 16 : rank < 9 ? 31 : 41;
+    terms[static_cast<std::size_t>(code)] = (std::uint64_t{1} << (4 * (code / kRanks))) |
+                                            (power << field) | (std::uint64_t{rank < 5} << 28);
   }
   return terms;
 }();

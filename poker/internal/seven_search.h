@@ -43,24 +43,23 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   // The codes in 16-bit lanes, the halves filled side by side, and in lane 7 0xFF00: none of the
   // codes, and packed to a zero byte.
   __m128i low = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[0]));
-  __m128i high = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[4]));
+  __m128i high = _mm_setr_epi16(0, 0, 0, static_cast<std::int16_t>(0xFF00), 0, 0, 0, 0);
   low = _mm_insert_epi16(low, cards[1], 1);
-  high = _mm_insert_epi16(high, cards[5], 1);
+  high = _mm_insert_epi16(high, cards[4], 0);
   low = _mm_insert_epi16(low, cards[2], 2);
-  high = _mm_insert_epi16(high, cards[6], 2);
+  high = _mm_insert_epi16(high, cards[5], 1);
   low = _mm_insert_epi16(low, cards[3], 3);
-  high = _mm_insert_epi16(high, 0xFF00, 3);
+  high = _mm_insert_epi16(high, cards[6], 2);
   const __m128i codes = _mm_unpacklo_epi64(low, high);
   // No two lanes alike: each lane against the lanes one to four places further round.
   __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
   bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 4)));
   bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 6)));
   bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 8)));
-  // And codes 0 to 51, lane 7 aside.
-  const __m128i above = _mm_subs_epu16(codes, _mm_set1_epi16(kCardsPerDeck - 1));
-  bad = _mm_or_si128(bad, _mm_andnot_si128(_mm_cmpeq_epi16(above, _mm_setzero_si128()),
-                                           _mm_setr_epi16(-1, -1, -1, -1, -1, -1, -1, 0)));
-  if (_mm_movemask_epi8(bad) != 0) return std::nullopt;
+  // And codes 0 to 51: added to 0x7FFF - 51 with unsigned saturation, these leave the top bit
+  // clear and any other sets it. Of the mask, the high bytes of lanes 0 to 6.
+  bad = _mm_or_si128(bad, _mm_adds_epu16(codes, _mm_set1_epi16(0x7FFF - (kCardsPerDeck - 1))));
+  if ((_mm_movemask_epi8(bad) & 0x2AAA) != 0) return std::nullopt;
   std::uint64_t sum = 0;
   Unrolled<7>([&](std::size_t k) { sum += kCardTerms[static_cast<std::uint16_t>(cards[k])]; });
   const auto seven = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(codes, codes)));
@@ -125,13 +124,12 @@ VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
   const Tables& tables = BuiltTables();
   const std::uint64_t sum = reading->sum;
   const std::uint32_t entry =
-      tables.byRanks[std::size_t{tables.low[sum & 0xFFF]} + tables.middle[(sum >> 12) & 0x1FFF] +
-                     tables.high[(sum >> 25) & 0x3FF]];
-  // A suit counter of 5 or more: its top bit and one of the other two.
-  const std::uint64_t suits = sum >> 36;
-  const std::uint64_t fiveOfASuit = (suits >> 2) & (suits | (suits >> 1)) & 0x249;
-  const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit | 0x1000)) / 3;
-  if (suit < kSuits) [[unlikely]] {
+      tables.byRanks[std::size_t{tables.low[(sum >> 16) & 0xFFF]} +
+                     tables.middle[(sum >> 28) & 0x1FFF] + tables.high[sum >> 41]];
+  // A suit counter of 5 or more: with 3 added, its top bit.
+  const std::uint64_t fiveOfASuit = (sum + 0x3333) & 0x8888;
+  if (fiveOfASuit != 0) [[unlikely]] {
+    const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit)) / 4;
     out = FlushSearch(cards, reading->seven, entry, suit, score, deferred);
     return true;
   }
