@@ -131,9 +131,11 @@ bool CountCategories(unsigned threads) {
                   } else {
                     ++tally.failures;
                   }
-                  ++tally.hands;
                 }
       }
+      // Each hand counted once, in a category or as a failure.
+      for (const std::int64_t count : tally.categories) tally.hands += count;
+      tally.hands += tally.failures;
       tally.failures += static_cast<std::int64_t>(alert.shown.size());
       tallies[t] = tally;
     });
