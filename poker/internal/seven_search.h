@@ -57,7 +57,7 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 6)));
   bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 8)));
   // And codes 0 to 51: added to 0x7FFF - 51 with unsigned saturation, these leave the top bit
-  // clear and any other sets it. Of the mask, the high bytes of lanes 0 to 6.
+  // clear and any other code sets it. The mask keeps the high bytes of lanes 0 to 6.
   bad = _mm_or_si128(bad, _mm_adds_epu16(codes, _mm_set1_epi16(0x7FFF - (kCardsPerDeck - 1))));
   if ((_mm_movemask_epi8(bad) & 0x2AAA) != 0) return std::nullopt;
   std::uint64_t sum = 0;
