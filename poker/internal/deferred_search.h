@@ -63,22 +63,13 @@ struct DeferredSearch {
   // Enters a fast search of the seven codes in search.low: `entry` is their multiset's, and the
   // search writes kicker entries 0 to its reach - 1.
   void Enter(Search searched, std::uint32_t entry) {
-    // By reach, the marks that the search keeps, and those it sets: its kicker entries, the words
-    // and the saved cards.
-    struct Change {
-      std::uint8_t kept;
-      std::uint8_t set;
-    };
-    constexpr std::uint8_t kBoth = kWordsPending | kSavedInSearch;
-    static constexpr std::array<Change, 4> kChanges = {{
-        {kKickersFrom, kBoth},  // no entry
-        {0x3C, kBoth | 0x01},   // entry 0 from reach 1
-        {0x30, kBoth | 0x0A},   // entries 0 and 1 from reach 2
-        {0x00, kBoth | 0x3F},   // entries 0 to 2 from reach 3
-    }};
+    // By reach, the marks that the search keeps and those it sets: kicker entries 0 to reach - 1
+    // from this reach, the words and the saved cards.
+    static constexpr std::array<std::array<std::uint8_t, 2>, 4> kKeptAndSet = {
+        {{0x3F, 0xC0}, {0x3C, 0xC1}, {0x30, 0xCA}, {0x00, 0xFF}}};
     const unsigned reach = (entry >> 13) & 3;
     cardsByReach[reach] = searched.low;
-    marks = static_cast<std::uint8_t>((marks & kChanges[reach].kept) | kChanges[reach].set);
+    marks = static_cast<std::uint8_t>((marks & kKeptAndSet[reach][0]) | kKeptAndSet[reach][1]);
     slotsPending = 0x1F;
     search = searched;
   }
