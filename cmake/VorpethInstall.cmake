@@ -10,7 +10,7 @@
 
 include(CMakePackageConfigHelpers)
 
-set(_vorpeth_toolkit_libraries platform shoe cards poker)
+set(_vorpeth_toolkit_libraries platform shoe cards poker strategy)
 # Every header of these folders is the toolkit's; of platform/ only these.
 set(_vorpeth_toolkit_platform_headers alert.h random_source.h)
 
