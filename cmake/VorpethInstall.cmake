@@ -3,8 +3,8 @@
 #   find_package(Vorpeth REQUIRED COMPONENTS cards poker)
 #   target_link_libraries(app PRIVATE Vorpeth::poker)
 #   #include <vorpeth/poker/hand.h>
-# The toolkit is the deck, the card names and the poker hand with what they need below them: the
-# shoe's card codes and shuffle, the random source and the alert. The program's own services (the
+# The toolkit is the deck, the card names, the poker hand and the blackjack strategy engine with
+# what they need below them: the shoe's card codes and shuffle, the random source and the alert. The program's own services (the
 # registry, the file test, the launcher) are not part of it. Everything here belongs to the install
 # component "toolkit".
 

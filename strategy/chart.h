@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "strategy/expected_value.h"
-#include "strategy/play.h"
-#include "strategy/table_rules.h"
+#include "expected_value.h"
+#include "play.h"
+#include "table_rules.h"
 
 namespace vorpeth {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shoe/card_code.h"
-#include "strategy/table_rules.h"
+#include "../shoe/card_code.h"
+#include "table_rules.h"
 
 namespace vorpeth {
 

@@ -15,9 +15,9 @@
 #include <optional>
 #include <span>
 
-#include "strategy/composition.h"
-#include "strategy/play.h"
-#include "strategy/table_rules.h"
+#include "composition.h"
+#include "play.h"
+#include "table_rules.h"
 
 namespace vorpeth {
 

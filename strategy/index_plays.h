@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "strategy/chart.h"
+#include "chart.h"
 
 namespace vorpeth {
 

@@ -21,7 +21,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "strategy/table_rules.h"
+#include "table_rules.h"
 
 namespace vorpeth {
 

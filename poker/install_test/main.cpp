@@ -8,6 +8,8 @@
 #include <vorpeth/cards/card.h>
 #include <vorpeth/cards/deck.h>
 #include <vorpeth/poker/hand.h>
+#include <vorpeth/strategy/chart.h>
+#include <vorpeth/strategy/expected_value.h>
 
 #include "platform/alert.h"  // this program's own, beside the toolkit's vorpeth/platform/alert.h
 
@@ -58,6 +60,15 @@ int main() {
   consumer::Alert own;
   own.Show(hand.ShowTextRank());
   Expect(own.last == "Ace high Straight Flush", "own alert " + own.last);
+
+  // The strategy engine: sixteen against a ten, from the installed library.
+  const vorpeth::TableRules rules;
+  vorpeth::Composition shoe = vorpeth::Composition::FullShoe(rules.decks);
+  shoe.cards[vorpeth::kTenIndex] -= 2;
+  --shoe.cards[5];
+  const std::array<int, 2> sixteen = {vorpeth::kTenIndex, 5};
+  const auto play = vorpeth::BestPlay(rules, sixteen, vorpeth::kTenIndex, shoe);
+  Expect(vorpeth::ChartLetter(play) == "Rh", "16 against 10 " + std::string(vorpeth::ChartLetter(play)));
 
   std::cout << hand.ShowTextRank() << ", " << hand.ShowScore() << '\n';
   return failures == 0 ? 0 : 1;

@@ -44,69 +44,148 @@ std::uint64_t HashOf(const DealerKey& key) {
 // Each player draw adds 1 << (5 * value) to a memo key: up to 31 of a value.
 constexpr std::uint64_t KeyStep(int v) { return std::uint64_t{1} << (5 * v); }
 
-struct DealerRules {
-  bool hitsSoft17;
+// Odds of the dealer's final 17, 18, 19, 20, 21 and bust from a hand still drawing.
+using Finals = std::array<double, 6>;
+
+// The dealer hands of one computation already worked out, by the cards drawn since the up card:
+// the same cards in another order leave the same shoe and the same hand.
+struct DealerMemo {
+  static constexpr std::size_t kSlots = std::size_t{1} << 12;
+  std::array<std::uint64_t, kSlots> keys{};
+  std::array<Finals, kSlots> values{};
+  std::array<std::uint32_t, kSlots> stamps{};
+  std::uint32_t stamp = 0;
+  std::size_t count = 0;
+
+  void Start() {
+    if (++stamp == 0) {
+      stamps.fill(0);
+      stamp = 1;
+    }
+    count = 0;
+  }
+  static std::size_t Slot(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 52) & (kSlots - 1);
+  }
+  const Finals* Find(std::uint64_t key) const {
+    for (std::size_t i = Slot(key); stamps[i] == stamp; i = (i + 1) & (kSlots - 1)) {
+      if (keys[i] == key) return &values[i];
+    }
+    return nullptr;
+  }
+  void Store(std::uint64_t key, const Finals& value) {
+    if (count * 4 >= kSlots * 3) return;
+    std::size_t i = Slot(key);
+    while (stamps[i] == stamp) i = (i + 1) & (kSlots - 1);
+    stamps[i] = stamp;
+    keys[i] = key;
+    values[i] = value;
+    ++count;
+  }
 };
 
-// The dealer draws from `shoe` holding hard total `hard` (Aces as 1), with an Ace among the cards
-// or not; `prob` is the chance of getting here. Adds the chance of each final hand to `out`.
-void DealerDraw(Shoe& shoe, const Shoe& full, int hard, bool ace, double prob, bool hitsSoft17,
-                std::array<double, kDealerFinals>& out) {
-  if (hard > 21) {
-    out[kBust] += prob;
-    return;
-  }
-  const bool soft = ace && hard + 10 <= 21;
-  const int total = soft ? hard + 10 : hard;
-  if (total >= 17 && !(total == 17 && soft && hitsSoft17)) {
-    out[static_cast<std::size_t>(total - 17)] += prob;
-    return;
-  }
-  if (shoe.total < 1) {
-    // The shoe has run out: the hand goes on from a fresh one.
-    Shoe fresh = full;
-    DealerDraw(fresh, full, hard, ace, prob, hitsSoft17, out);
-    return;
-  }
-  const double scale = prob / shoe.total;
-  for (int v = 0; v < kValues; ++v) {
-    const double n = shoe.n[v];
-    if (n <= 0) continue;
-    shoe.Remove(v);
-    DealerDraw(shoe, full, hard + v + 1, ace || v == kAceIndex, scale * n, hitsSoft17, out);
-    shoe.Put(v);
-  }
-}
+struct DealerRun {
+  Shoe shoe;
+  const Shoe& full;
+  bool hitsSoft17;
+  DealerMemo& memo;
+  bool memoOn = true;
 
-DealerOutcomes ComputeDealer(const TableRules& rules, int up, Shoe shoe, const Shoe& full) {
+  // Where a hand of hard total `hard` (Aces as 1) ends when it stops drawing: 0 to 4 for 17 to
+  // 21, 5 for bust, or -1 while it must draw.
+  int FinalOf(int hard, bool ace) const {
+    if (hard > 21) return 5;
+    const bool soft = ace && hard + 10 <= 21;
+    const int total = soft ? hard + 10 : hard;
+    if (total >= 17 && !(total == 17 && soft && hitsSoft17)) return total - 17;
+    return -1;
+  }
+
+  // The odds of each final hand from a hand still drawing.
+  void Draw(int hard, bool ace, std::uint64_t key, Finals& out) {
+    if (memoOn) {
+      if (const Finals* known = memo.Find(key)) {
+        out = *known;
+        return;
+      }
+    }
+    out.fill(0);
+    if (shoe.total < 1) {
+      // The shoe has run out: the hand goes on from a fresh one, without the memo, whose keys
+      // count cards from the old shoe.
+      const Shoe saved = shoe;
+      const bool wasOn = memoOn;
+      shoe = full;
+      memoOn = false;
+      Draw(hard, ace, key, out);
+      shoe = saved;
+      memoOn = wasOn;
+      return;
+    }
+    const double total = shoe.total;
+    for (int v = 0; v < kValues; ++v) {
+      const double n = shoe.n[v];
+      if (n <= 0) continue;
+      const double p = n / total;
+      const int nextHard = hard + v + 1;
+      const bool nextAce = ace || v == kAceIndex;
+      const int final = FinalOf(nextHard, nextAce);
+      if (final >= 0) {
+        out[static_cast<std::size_t>(final)] += p;
+        continue;
+      }
+      shoe.Remove(v);
+      Finals sub;
+      Draw(nextHard, nextAce, key + KeyStep(v), sub);
+      shoe.Put(v);
+      for (std::size_t i = 0; i < sub.size(); ++i) out[i] += p * sub[i];
+    }
+    if (memoOn) memo.Store(key, out);
+  }
+};
+
+DealerOutcomes ComputeDealer(const TableRules& rules, int up, const Shoe& start, const Shoe& full,
+                             DealerMemo& memo) {
   DealerOutcomes result;
   auto& out = result.p;
   // The hole card; with the peek a card that would make a blackjack is known not to be there.
   const int excluded = up == kAceIndex ? kTenIndex : up == kTenIndex ? kAceIndex : -1;
-  double total = shoe.total;
-  if (rules.dealerPeeks && excluded >= 0) total -= std::max(shoe.n[excluded], 0.0);
+  double total = start.total;
+  if (rules.dealerPeeks && excluded >= 0) total -= std::max(start.n[excluded], 0.0);
   if (total <= 0) {
     // Nothing but the card of a blackjack is left for the hole.
     out[kBlackjack] = 1;
     return result;
   }
+  memo.Start();
+  DealerRun run{start, full, rules.hitsSoft17, memo};
   for (int v = 0; v < kValues; ++v) {
-    const double n = shoe.n[v];
+    const double n = start.n[v];
     if (n <= 0) continue;
+    const double p = n / total;
     if (v == excluded) {
-      if (!rules.dealerPeeks) out[kBlackjack] += n / total;
+      if (!rules.dealerPeeks) out[kBlackjack] += p;
       continue;
     }
-    shoe.Remove(v);
-    DealerDraw(shoe, full, up + 1 + v + 1, up == kAceIndex || v == kAceIndex, n / total,
-               rules.hitsSoft17, out);
-    shoe.Put(v);
+    const int hard = up + 1 + v + 1;
+    const bool ace = up == kAceIndex || v == kAceIndex;
+    const int final = run.FinalOf(hard, ace);
+    if (final >= 0) {
+      out[final == 5 ? kBust : static_cast<std::size_t>(final)] += p;
+      continue;
+    }
+    run.shoe.Remove(v);
+    Finals sub;
+    run.Draw(hard, ace, KeyStep(v), sub);
+    run.shoe.Put(v);
+    for (std::size_t i = 0; i < 5; ++i) out[i] += p * sub[i];
+    out[kBust] += p * sub[5];
   }
   // Rounding leaves the sum a hair off 1; the odds are scaled back to it.
   double sum = 0;
-  for (double p : out) sum += p;
+  for (double q : out) sum += q;
   if (sum > 0) {
-    for (double& p : out) p /= sum;
+    for (double& q : out) q /= sum;
   }
   return result;
 }
@@ -118,6 +197,7 @@ struct Engine::Tables {
   std::vector<DealerOutcomes> dealerValues = std::vector<DealerOutcomes>(kDealerSlots);
   std::vector<std::uint8_t> dealerUsed = std::vector<std::uint8_t>(kDealerSlots, 0);
   std::size_t dealerCount = 0;
+  DealerMemo dealerMemo;
 
   std::vector<std::uint64_t> memoKeys = std::vector<std::uint64_t>(kMemoSlots);
   std::vector<double> memoValues = std::vector<double>(kMemoSlots);
@@ -179,14 +259,14 @@ void Engine::Clear() {
 
 DealerOutcomes Engine::Dealer(int up, const Shoe& shoe) {
   DealerKey key;
-  if (!KeyOf(up, shoe, key)) return ComputeDealer(rules_, up, shoe, full_);
+  if (!KeyOf(up, shoe, key)) return ComputeDealer(rules_, up, shoe, full_, tables_->dealerMemo);
   Tables& t = *tables_;
   std::size_t i = static_cast<std::size_t>(HashOf(key)) & (kDealerSlots - 1);
   while (t.dealerUsed[i]) {
     if (t.dealerKeys[i] == key) return t.dealerValues[i];
     i = (i + 1) & (kDealerSlots - 1);
   }
-  const DealerOutcomes result = ComputeDealer(rules_, up, shoe, full_);
+  const DealerOutcomes result = ComputeDealer(rules_, up, shoe, full_, tables_->dealerMemo);
   if (t.dealerCount * 2 >= kDealerSlots) {
     Clear();  // full: start over rather than grow
     i = static_cast<std::size_t>(HashOf(key)) & (kDealerSlots - 1);
