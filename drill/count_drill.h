@@ -5,6 +5,7 @@
 // and clicks here.
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -126,6 +127,10 @@ class CountDrill : public Form {
   const std::string& Announcement() const { return announcement_; }
 
   const std::vector<Attempt>& Record() const { return record_; }
+  // The folder the record was last saved in, where the next save starts; empty until then. It
+  // lasts the session, as the record does.
+  const std::filesystem::path& SaveFolder() const { return saveFolder_; }
+  void SetSaveFolder(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
 
   // Told after anything shown changes.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -181,6 +186,7 @@ class CountDrill : public Form {
   std::string message_;
   std::string announcement_;
   std::vector<Attempt> record_;
+  std::filesystem::path saveFolder_;
 };
 
 }  // namespace vorpeth::drill

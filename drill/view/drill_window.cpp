@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +19,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -445,11 +448,20 @@ void DrillWindow::ShowRecord() {
   plot_->SetRecord(record);
 }
 
+QString DrillWindow::SaveStartPath() const {
+  QString folder = QString::fromStdU16String(drill_.SaveFolder().u16string());
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  }
+  return QDir(folder).filePath(QStringLiteral("count-drill.csv"));
+}
+
 void DrillWindow::SaveAsCsv() {
   const QString path =
       chooseFile_ ? chooseFile_()
                   : QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
-                                                 QStringLiteral("count-drill.csv"),
+                                                 SaveStartPath(),
                                                  QStringLiteral("CSV files (*.csv);;All files (*)"));
   if (!path.isEmpty()) SaveRecordTo(path);
 }
@@ -462,6 +474,7 @@ bool DrillWindow::SaveRecordTo(const QString& path) {
                                    " Nothing of the record is lost; choose another file.");
     return false;
   }
+  drill_.SetSaveFolder(std::filesystem::path(QFileInfo(path).absolutePath().toStdU16String()));
   status_->setText(QStringLiteral("The record of %1 is saved to %2.")
                        .arg(ToQString(drill::Plural(static_cast<long long>(drill_.Record().size()),
                                                     "attempt", "attempts")))

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -360,6 +362,40 @@ TEST_F(DrillWindowTest, EveryElementHasAnAccessibleName) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->CardView(i))->text(QAccessible::Name),
               "empty");
   }
+}
+
+TEST_F(DrillWindowTest, SavingStartsInTheDocumentsFolderAndThenWhereTheLastSaveWent) {
+#ifndef _WIN32
+  // A home of the test's own, whose documents folder is the usual one.
+  QTemporaryDir home;
+  ASSERT_TRUE(QDir(home.path()).mkpath("Documents"));
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qunsetenv("XDG_CONFIG_HOME");
+  const QString first = window_->SaveStartPath();
+  qputenv("HOME", oldHome);
+  if (!oldConfig.isEmpty()) qputenv("XDG_CONFIG_HOME", oldConfig);
+  EXPECT_EQ(first, home.filePath("Documents/count-drill.csv"));
+#else
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (QFileInfo(documents).isDir()) {
+    EXPECT_EQ(window_->SaveStartPath(), QDir(documents).filePath("count-drill.csv"));
+  }
+#endif
+  EXPECT_NE(QFileInfo(window_->SaveStartPath()).absolutePath(), QDir::currentPath());
+
+  window_->DrillChoice()->setCurrentIndex(2);
+  Key(Qt::Key_F5);
+  Type("1");
+  Key(Qt::Key_Return);
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(window_->SaveRecordTo(elsewhere.filePath("mine.csv")));
+  EXPECT_EQ(window_->SaveStartPath(), elsewhere.filePath("count-drill.csv"));
+  // The next window of the session starts there too.
+  delete window_;
+  window_ = new DrillWindow(drill_, alert_);
+  EXPECT_EQ(window_->SaveStartPath(), elsewhere.filePath("count-drill.csv"));
 }
 
 TEST_F(DrillWindowTest, ClosingKeepsTheRecordForTheNextWindow) {
