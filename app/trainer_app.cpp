@@ -88,7 +88,7 @@ frmBJMain& TrainerApp::form() { return *form_; }
 
 void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
-view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
+view::DialogManager& TrainerApp::DialogViews() { return dialogs_->manager; }
 
 void TrainerApp::OpenCountDrill() {
   if (!drillView_->window) {
@@ -100,7 +100,7 @@ void TrainerApp::OpenCountDrill() {
   window->activateWindow();
 }
 
-view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
+view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->window; }
 
 void TrainerApp::EndProgram() {
   if (ending_) {

@@ -37,7 +37,7 @@ class TrainerApp final : public TrainerHost {
 
   view::TrainerWindow& window();
   frmBJMain& form();
-  view::DialogManager& dialogs();
+  view::DialogManager& DialogViews();
 
   void OpenOptions() override;
   void OpenAbout() override;
@@ -46,11 +46,11 @@ class TrainerApp final : public TrainerHost {
   void OpenCountDrill();
   QAction* szCountDrill() const { return szCountDrill_; }
   // The open drill window, or nullptr.
-  view::DrillWindow* drillView() const;
-  drill::CountDrill& drill() { return *drill_; }
+  view::DrillWindow* OpenDrillWindow() const;
+  drill::CountDrill& Drill() { return *drill_; }
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
   void EndProgram() override;
-  bool ending() const { return ending_; }
+  bool Ending() const { return ending_; }
 
  private:
   struct Dialogs;

@@ -45,7 +45,7 @@ TEST(TrainerAppTest, EachExitEndsTheProgramOnce) {
         break;
     }
     EXPECT_EQ(ended, 1) << exit;
-    EXPECT_TRUE(trainer.ending());
+    EXPECT_TRUE(trainer.Ending());
     EXPECT_FALSE(trainer.window().isVisible()) << exit;
   }
 }
@@ -76,13 +76,13 @@ TEST(TrainerAppTest, MenuItemsOpenOneModelessDialogEachAndTheTrainerStaysUsable)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   trainer.window().szOptions()->trigger();
-  QPointer<QWidget> options = trainer.dialogs().OptionsView();
+  QPointer<QWidget> options = trainer.DialogViews().OptionsView();
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->isVisible());
   EXPECT_FALSE(options->isModal());
   EXPECT_EQ(options->parentWidget(), nullptr);  // no owner
   trainer.window().szOptions()->trigger();      // only brings it to the front
-  EXPECT_EQ(trainer.dialogs().OptionsView(), options);
+  EXPECT_EQ(trainer.DialogViews().OptionsView(), options);
   const QWidgetList windows = QApplication::topLevelWidgets();
   EXPECT_EQ(
       std::count_if(windows.begin(), windows.end(),
@@ -90,7 +90,7 @@ TEST(TrainerAppTest, MenuItemsOpenOneModelessDialogEachAndTheTrainerStaysUsable)
       1);
 
   trainer.window().szAbout2()->trigger();
-  QPointer<QWidget> about = trainer.dialogs().AboutView();
+  QPointer<QWidget> about = trainer.DialogViews().AboutView();
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());
   EXPECT_EQ(about->windowTitle(), "About Vorpeth");
@@ -106,14 +106,14 @@ TEST(TrainerAppTest, OptionsChangeNothingInTheTrainer) {
   TrainerApp trainer(MakeClockRandom(), [] {});
   trainer.window().show();
   trainer.window().szOptions()->trigger();
-  QComboBox* combo = trainer.dialogs().OptionsView()->cmbNumberDecks();
-  QCheckBox* check = trainer.dialogs().OptionsView()->Check1();
+  QComboBox* combo = trainer.DialogViews().OptionsView()->cmbNumberDecks();
+  QCheckBox* check = trainer.DialogViews().OptionsView()->Check1();
   ASSERT_NE(combo, nullptr);
   ASSERT_NE(check, nullptr);
   combo->setCurrentIndex(combo->findText("1"));
   check->setChecked(true);
-  QTest::mouseClick(trainer.dialogs().OptionsView()->cmdOK(), Qt::LeftButton);
-  EXPECT_EQ(trainer.dialogs().Options().iShowCounts(), 1);
+  QTest::mouseClick(trainer.DialogViews().OptionsView()->cmdOK(), Qt::LeftButton);
+  EXPECT_EQ(trainer.DialogViews().Options().iShowCounts(), 1);
   QTest::mouseClick(trainer.window().cmdDealBoard(), Qt::LeftButton);
   EXPECT_FALSE(trainer.window().lblCount(0)->isVisible());  // counts still wait for Show Counts
   QTest::mouseClick(trainer.window().cmdShuffle(), Qt::LeftButton);
@@ -126,8 +126,8 @@ TEST(TrainerAppTest, ExitClosesTheOpenDialogsWithTheProgram) {
   trainer.window().show();
   trainer.window().szAbout2()->trigger();
   trainer.window().szOptions()->trigger();
-  QPointer<QWidget> about = trainer.dialogs().AboutView();
-  QPointer<QWidget> options = trainer.dialogs().OptionsView();
+  QPointer<QWidget> about = trainer.DialogViews().AboutView();
+  QPointer<QWidget> options = trainer.DialogViews().OptionsView();
   QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ended, 1);
@@ -146,17 +146,17 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
 
   tools[1]->trigger();
-  QPointer<view::DrillWindow> drill = trainer.drillView();
+  QPointer<view::DrillWindow> drill = trainer.OpenDrillWindow();
   ASSERT_NE(drill, nullptr);
   EXPECT_TRUE(drill->isVisible());
   EXPECT_FALSE(drill->isModal());
   tools[1]->trigger();
-  EXPECT_EQ(trainer.drillView(), drill) << "one drill window, brought to the front";
+  EXPECT_EQ(trainer.OpenDrillWindow(), drill) << "one drill window, brought to the front";
 
   // The drill deals from its own shoe: the trainer's stays full and keeps working.
   QTest::mouseClick(drill->StartButton(), Qt::LeftButton);
   QTest::mouseClick(drill->StopButton(), Qt::LeftButton);
-  EXPECT_EQ(trainer.drill().CardsSeen(), 1);
+  EXPECT_EQ(trainer.Drill().CardsSeen(), 1);
   EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
   QTest::mouseClick(trainer.window().cmdDealBoard(), Qt::LeftButton);
   EXPECT_NE(trainer.window().txtCardsLeft()->text(), "416");

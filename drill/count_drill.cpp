@@ -211,7 +211,7 @@ void CountDrill::StartTrueCount() {
   const int dealt = kLeastCardsLeft + Draw(*random_, n - 2 * kLeastCardsLeft + 1);
   int count = 0;
   for (int i = 0; i < dealt; ++i) {
-    count += TagOf(system(), DealCard());
+    count += TagOf(System(), DealCard());
   }
   questionCount_ = count;
   questionCardsLeft_ = static_cast<int>(shoe_.size());
@@ -240,7 +240,7 @@ void CountDrill::NextCards() {
   for (int i = 0; i < group; ++i) {
     const CardCode card = DealCard();
     shown_.push_back(card);
-    runningCount_ += TagOf(system(), card);
+    runningCount_ += TagOf(System(), card);
     ++seen_;
   }
   lastShown_ = clock_->Now();
@@ -288,8 +288,8 @@ std::chrono::milliseconds CountDrill::StepInterval() const {
 AnswerLimits CountDrill::Limits() const {
   switch (settings_.drill) {
     case DrillKind::Countdown:
-      return {0, 100LL * LowestCount(system(), settings_.decks),
-              100LL * HighestCount(system(), settings_.decks)};
+      return {0, 100LL * LowestCount(System(), settings_.decks),
+              100LL * HighestCount(System(), settings_.decks)};
     case DrillKind::TrueCount:
       return {2, -kTrueCountLimit, kTrueCountLimit};
     case DrillKind::Bet:
@@ -344,7 +344,7 @@ bool CountDrill::Answer(std::string_view text) {
   Attempt attempt;
   attempt.number = static_cast<int>(record_.size()) + 1;
   attempt.drill = settings_.drill;
-  attempt.system = std::string(system().name);
+  attempt.system = std::string(System().name);
   attempt.decks = settings_.decks;
   attempt.answer = answer;
   attempt.rightAnswer = right;
@@ -449,13 +449,13 @@ bool CountDrill::ShowsQuestion() const {
 
 void CountDrill::Escape() {
   if (phase_ == Phase::Ready) {
-    Form_Unload();
+    Unload();
   } else {
     Stop();
   }
 }
 
-void CountDrill::Form_Unload() {
+void CountDrill::Unload() {
   if (phase_ != Phase::Ready) {
     phase_ = Phase::Ready;
     shown_.clear();

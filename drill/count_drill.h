@@ -96,11 +96,11 @@ class CountDrill : public Form {
   // sets the message and returns false; a graded answer is recorded and returns true.
   bool Answer(std::string_view text);
 
-  Phase phase() const { return phase_; }
-  const DrillSettings& settings() const { return settings_; }
-  const CountSystem& system() const { return SystemOf(settings_.system); }
-  const Pace& pace() const { return pace_; }
-  char decimalSeparator() const { return separator_; }
+  Phase CurrentPhase() const { return phase_; }
+  const DrillSettings& Settings() const { return settings_; }
+  const CountSystem& System() const { return SystemOf(settings_.system); }
+  const Pace& CountdownPace() const { return pace_; }
+  char DecimalSeparator() const { return separator_; }
 
   // The countdown: the cards shown last (1 to 3), the cards shown so far and how many it deals.
   std::span<const CardCode> ShownCards() const { return shown_; }
@@ -139,7 +139,7 @@ class CountDrill : public Form {
   void Escape();
   // Closing the window: drops an attempt under way and tells the unload listener. The settings,
   // the pace and the record stay for the next opening.
-  void Form_Unload() override;
+  void Unload() override;
   void SetUnloadListener(std::function<void()> listener) override {
     unloadListener_ = std::move(listener);
   }

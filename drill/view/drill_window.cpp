@@ -122,7 +122,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   question_->setFont(DesignFont("Arial", 14, true));
   question_->setAlignment(Qt::AlignCenter);
   tableRow->addWidget(question_, 1);
-  tray_ = new DiscardTrayWidget(drill_.decimalSeparator(), table);
+  tray_ = new DiscardTrayWidget(drill_.DecimalSeparator(), table);
   tableRow->addWidget(tray_);
   tableRow->addStretch();
   layout->addWidget(table);
@@ -181,7 +181,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table_->setMinimumHeight(150);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   recordRow->addWidget(table_, 3);
-  plot_ = new RecordPlotWidget(drill_.decimalSeparator(), this);
+  plot_ = new RecordPlotWidget(drill_.DecimalSeparator(), this);
   recordRow->addWidget(plot_, 2);
   layout->addLayout(recordRow, 1);
 
@@ -206,7 +206,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   connect(next_, &QPushButton::clicked, this, [this] { drill_.NextCards(); });
   connect(stop_, &QPushButton::clicked, this, [this] { drill_.Stop(); });
   connect(save_, &QPushButton::clicked, this, &DrillWindow::SaveAsCsv);
-  connect(close_, &QPushButton::clicked, this, [this] { drill_.Form_Unload(); });
+  connect(close_, &QPushButton::clicked, this, [this] { drill_.Unload(); });
 
   drill_.SetChangeListener([this] { ShowModel(); });
   ShowModel();
@@ -219,7 +219,7 @@ DrillWindow::~DrillWindow() { drill_.SetChangeListener(nullptr); }
 
 void DrillWindow::CreateSettings(QWidget* box) {
   auto* grid = new QGridLayout(box);
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
 
   drillChoice_ = new QComboBox(box);
   drillChoice_->setAccessibleName(QStringLiteral("Drill"));
@@ -297,11 +297,11 @@ void DrillWindow::CreateSettings(QWidget* box) {
 }
 
 QWidget* DrillWindow::FocusTarget() const {
-  switch (drill_.phase()) {
+  switch (drill_.CurrentPhase()) {
     case Phase::Ready:
       return start_;
     case Phase::Dealing:
-      return drill_.settings().ownPace ? next_ : stop_;
+      return drill_.Settings().ownPace ? next_ : stop_;
     case Phase::Answering:
       return answer_;
   }
@@ -311,11 +311,11 @@ QWidget* DrillWindow::FocusTarget() const {
 void DrillWindow::ShowModel() {
   if (showing_) return;
   showing_ = true;
-  const drill::DrillSettings& s = drill_.settings();
-  const Phase phase = drill_.phase();
+  const drill::DrillSettings& s = drill_.Settings();
+  const Phase phase = drill_.CurrentPhase();
   const bool ready = phase == Phase::Ready;
   const bool countdown = s.drill == DrillKind::Countdown;
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
 
   {
     const QSignalBlocker b1(drillChoice_), b2(systemChoice_), b3(decks_), b4(cardsAtOnce_),
@@ -325,8 +325,8 @@ void DrillWindow::ShowModel() {
     decks_->setValue(s.decks);
     cardsAtOnce_->setValue(s.cardsAtOnce);
     holdBack_->setValue(s.holdBack);
-    paceChoice_->setCurrentIndex(drill_.pace().Step());
-    adaptive_->setChecked(drill_.pace().Adaptive());
+    paceChoice_->setCurrentIndex(drill_.CountdownPace().Step());
+    adaptive_->setChecked(drill_.CountdownPace().Adaptive());
     ownPace_->setChecked(s.ownPace);
     toleranceChoice_->setCurrentIndex(toleranceChoice_->findData(static_cast<int>(s.tolerance)));
   }
@@ -421,7 +421,7 @@ void DrillWindow::Announce(QWidget* focusTarget) {
 
 void DrillWindow::ShowRecord() {
   const auto& record = drill_.Record();
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
   const auto item = [](const QString& text, bool number) {
     auto* cell = new QTableWidgetItem(text);
     cell->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter

@@ -80,7 +80,7 @@ class DrillWindow : public FormDialog {
   QPushButton* CloseButton() const { return close_; }
   QTimer* DealTimer() const { return timer_; }
   // What a screen reader is told last: the cards just dealt, or the verdict.
-  Announcer* announcer() const { return announcer_; }
+  Announcer* AnnouncerWidget() const { return announcer_; }
 
  private:
   void CreateSettings(QWidget* box);

@@ -70,7 +70,7 @@ class DrillWindowTest : public ::testing::Test {
   }
   // What the notification for screen readers said last.
   QString Heard() const {
-    return QAccessible::queryAccessibleInterface(window_->announcer())->text(QAccessible::Name);
+    return QAccessible::queryAccessibleInterface(window_->AnnouncerWidget())->text(QAccessible::Name);
   }
   static void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
@@ -85,14 +85,14 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   Key(Qt::Key_M, Qt::AltModifier);
   QTest::qWait(200);  // a mnemonic clicks a moment later, as the button is seen going down
   EXPECT_TRUE(window_->OwnPace()->isChecked());
-  EXPECT_TRUE(drill_.settings().ownPace);
+  EXPECT_TRUE(drill_.Settings().ownPace);
   Key(Qt::Key_F5);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Dealing);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Dealing);
   EXPECT_EQ(QApplication::focusWidget(), window_->NextButton());
   EXPECT_EQ(window_->CardView(0)->accessibleName(), "Three of Clubs");
   EXPECT_FALSE(window_->CardView(0)->pixmap().isNull());
   EXPECT_EQ(Heard(), "Card 1: Three of Clubs");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->announcer())->role(),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->AnnouncerWidget())->role(),
             QAccessible::Notification);
   // Each card is told to the screen reader, numbered so that two like cards in a row still
   // read as news.
@@ -108,7 +108,7 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   }
   EXPECT_EQ(cardsHeard, 52);
   EXPECT_EQ(drill_.CardsSeen(), 52);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   EXPECT_EQ(QApplication::focusWidget(), window_->AnswerField());
   EXPECT_EQ(window_->Prompt()->text(),
             "Type the running count of the 52 cards seen and press Enter.");
@@ -122,7 +122,7 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   window_->AnswerField()->clear();
   Type("-1");
   Key(Qt::Key_Enter);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Ready);
   EXPECT_TRUE(window_->Status()->text().startsWith(
       "Wrong: you said -1; the running count of the 52 cards seen is 0."))
       << window_->Status()->text().toStdString();
@@ -141,18 +141,18 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
 
   // Enter on Start begins the next attempt.
   Key(Qt::Key_Return);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Dealing);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Dealing);
   Key(Qt::Key_Escape);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   Key(Qt::Key_Escape);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Ready);
   EXPECT_TRUE(window_->isVisible()) << "Esc only stops while something runs";
 }
 
 TEST_F(DrillWindowTest, ATimedCountdownDealsFromTheTimerAtThePace) {
   window_->PaceChoice()->setCurrentIndex(5);  // 2 cards a second
   window_->CardsAtOnce()->setValue(2);
-  EXPECT_TRUE(drill_.pace().Adaptive());
+  EXPECT_TRUE(drill_.CountdownPace().Adaptive());
   Key(Qt::Key_F5);
   EXPECT_TRUE(window_->DealTimer()->isActive());
   EXPECT_EQ(window_->DealTimer()->interval(), 1000);
@@ -172,7 +172,7 @@ TEST_F(DrillWindowTest, TheTrueCountDrillShowsTheQuestionAndTheTraysDepth) {
   window_->ToleranceChoice()->setCurrentIndex(2);
   EXPECT_FALSE(window_->CardView(0)->isVisible());
   Key(Qt::Key_F5);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   // All draws 0: thirteen cards dealt of 208.
   EXPECT_EQ(window_->Question()->text(), "Running count 0\n195 cards left");
   EXPECT_TRUE(window_->Tray()->isVisible());
@@ -268,10 +268,10 @@ TEST_F(DrillWindowTest, SaveWaitsUntilNothingRuns) {
   ASSERT_TRUE(window_->SaveButton()->isEnabled());
   window_->DrillChoice()->setCurrentIndex(0);
   Key(Qt::Key_F5);  // a timed countdown deals behind any dialog that would open now
-  ASSERT_EQ(drill_.phase(), drill::Phase::Dealing);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Dealing);
   EXPECT_FALSE(window_->SaveButton()->isEnabled());
   Key(Qt::Key_Escape);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   EXPECT_FALSE(window_->SaveButton()->isEnabled());
   Type("1");
   Key(Qt::Key_Return);

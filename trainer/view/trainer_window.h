@@ -59,7 +59,7 @@ class TrainerWindow : public QMainWindow {
   // The Tools menu, where the program may add tools of its own below the designed items.
   QMenu* szTools() const { return szTools_; }
   // What a screen reader was last told, as the notification that told it.
-  Announcer* announcer() const { return announcer_; }
+  Announcer* AnnouncerWidget() const { return announcer_; }
 
   // The window-wide keys of the three table buttons.
   static constexpr Qt::Key kDealKey = Qt::Key_F5;
