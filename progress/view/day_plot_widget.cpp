@@ -142,13 +142,24 @@ void DayPlotWidget::paintEvent(QPaintEvent* /*event*/) {
   for (const auto& [day, value] : data_.bars) painter.drawRect(BarOf(day));
 
   painter.setRenderHint(QPainter::Antialiasing);
+  // Each mark's label on a patch of the background at the right, above its line; the lowest
+  // mark's below it, so that two marks close together keep their labels apart.
+  double lowest = top;
+  for (const auto& [value, label] : data_.marks) lowest = std::min(lowest, value);
   for (const auto& [value, label] : data_.marks) {
     const double y = area.bottom() - std::clamp(value / top, 0.0, 1.0) * area.height();
-    painter.setPen(QPen(QColor(200, 90, 0), 1.5, Qt::DashLine));
+    const QColor colour(190, 80, 0);
+    painter.setPen(QPen(colour, 1.5, Qt::DashLine));
     painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-    painter.drawText(QRectF(area.left() + 4, y - metrics.height() - 1, area.width() - 8,
-                            metrics.height()),
-                     Qt::AlignRight | Qt::AlignBottom, label);
+    const bool below = data_.marks.size() > 1 && value == lowest;
+    QRectF patch(0, 0, metrics.horizontalAdvance(label) + 8, metrics.height());
+    patch.moveRight(area.right() - 2);
+    patch.moveTop(below ? y + 2 : y - 2 - metrics.height());
+    QColor ground = palette().color(QPalette::Base);
+    ground.setAlpha(220);
+    painter.fillRect(patch, ground);
+    painter.setPen(colour);
+    painter.drawText(patch, Qt::AlignCenter, label);
   }
   painter.setPen(Qt::NoPen);
   painter.setBrush(DotColour());

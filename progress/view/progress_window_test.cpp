@@ -251,8 +251,8 @@ TEST_F(ProgressWindowTest, Picture) {
   progress::ShoeSummaryRow shoe{0, days_.clock.Now(), "Hi-Lo", 6, 40, 60, 3, 1, 0.5};
   for (int d = 0; d < 20; d += 2) {
     shoe.at.utcMs = days_.clock.Now().utcMs - d * kDayMs;
-    shoe.betErrors = 5 - d / 5;
-    shoe.playErrors = 3 - d / 8;
+    shoe.betErrors = 1 + d / 5;  // fewer errors as the weeks go by
+    shoe.playErrors = d / 8;
     days_.store.AddShoeSummary(shoe);
   }
   ProgressWindow window(days_.store, days_.clock, alert_, '.');
