@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/appearance_settings.h"
 #include "dialogs/view/dialog_manager.h"
 #include "dialogs/view/qt_services.h"
 #include "drill/count_drill.h"
@@ -16,6 +17,7 @@
 #include "platform/app_info.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
+#include "qtsupport/appearance.h"
 #include "resources/resource_paths.h"
 #include "trainer/number_text.h"
 #include "trainer/view/trainer_window.h"
@@ -76,6 +78,7 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end)
   szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
   QObject::connect(szCountDrill_, &QAction::triggered, [this] { OpenCountDrill(); });
   window_->szTools()->addAction(szCountDrill_);
+  AddAppearanceMenu(window_->szTools());
   if (!end_) {
     end_ = [] { QCoreApplication::exit(0); };
   }
@@ -91,10 +94,16 @@ void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
 view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
 
 void TrainerApp::OpenCountDrill() {
-  if (!drillView_->window) {
+  const bool opening = !drillView_->window;
+  if (opening) {
     drillView_->window = new view::DrillWindow(*drill_, dialogs_->alert);
   }
   view::DrillWindow* window = drillView_->window;
+  if (opening) {
+    // Inside the screen, and beside the trainer rather than over it where there is room.
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
+  }
   window->show();
   window->raise();
   window->activateWindow();
