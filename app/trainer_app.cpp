@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/appearance_settings.h"
 #include "dialogs/view/dialog_manager.h"
 #include "qtsupport/qt_services.h"
 #include "drill/count_drill.h"
@@ -18,6 +19,7 @@
 #include "platform/app_info.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
+#include "qtsupport/appearance.h"
 #include "resources/resource_paths.h"
 #include "trainer/number_text.h"
 #include "trainer/view/trainer_window.h"
@@ -92,6 +94,7 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
   QObject::connect(szProgress_, &QAction::triggered, [this] { OpenProgress(); });
   window_->szTools()->addAction(szProgress_);
   drill_->SetRecordListener([this](const drill::Attempt& attempt) { KeepAttempt(attempt); });
+  AddAppearanceMenu(window_->szTools());
   if (!end_) {
     end_ = [] { QCoreApplication::exit(0); };
   }
@@ -111,10 +114,16 @@ void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
 view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
 
 void TrainerApp::OpenCountDrill() {
-  if (!drillView_->window) {
+  const bool opening = !drillView_->window;
+  if (opening) {
     drillView_->window = new view::DrillWindow(*drill_, dialogs_->alert);
   }
   view::DrillWindow* window = drillView_->window;
+  if (opening) {
+    // Inside the screen, and beside the trainer rather than over it where there is room.
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
+  }
   window->show();
   window->raise();
   window->activateWindow();

@@ -15,16 +15,21 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QFile>
+#include <QScreen>
+#include <QStandardPaths>
 
 #include <QMenu>
 
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "app/appearance_settings.h"
 #include "dialogs/frm_options.h"
 #include "progress/sqlite/sqlite_store.h"
 #include "progress/testing/fake_wall_clock.h"
 #include "progress/view/progress_window.h"
+#include "qtsupport/appearance.h"
 #include "testing/message_box_watch.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
@@ -148,16 +153,22 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 3);
+  ASSERT_EQ(tools.size(), 5);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
   EXPECT_EQ(tools[2]->text(), "Progress...");
+  EXPECT_EQ(tools[3]->text(), "Text Size");
+  EXPECT_EQ(tools[4]->text(), "High Contrast");
 
   tools[1]->trigger();
   QPointer<view::DrillWindow> drill = trainer.drillView();
   ASSERT_NE(drill, nullptr);
   EXPECT_TRUE(drill->isVisible());
   EXPECT_FALSE(drill->isModal());
+  // Beside the trainer, not over it, and inside the screen.
+  const QRect area = drill->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(drill->frameGeometry())) << drill->x() << "," << drill->y();
+  EXPECT_FALSE(drill->frameGeometry().intersects(trainer.window().frameGeometry()));
   tools[1]->trigger();
   EXPECT_EQ(trainer.drillView(), drill) << "one drill window, brought to the front";
 
@@ -259,6 +270,43 @@ TEST(TrainerAppTest, AHistoryThatStopsWritingIsToldOnceAndTheDrillGoesOn) {
   EXPECT_EQ(trainer.drill().Record().size(), 2u);
   QTest::qWait(50);
   EXPECT_FALSE(second.Found());
+}
+
+// Text Size and High Contrast from the Tools menu: the window changes at once, and the choice is
+// kept for the next start, which the command line can override for one run.
+TEST(TrainerAppTest, TextSizeAndHighContrastChangeTheWindowAndAreKept) {
+  QStandardPaths::setTestModeEnabled(true);
+  QFile::remove(AppearanceFile());
+  {
+    TrainerApp trainer(MakeClockRandom(), [] {});
+    trainer.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+    auto* sizes = trainer.window().szTools()->findChild<QMenu*>("szTextSize");
+    ASSERT_NE(sizes, nullptr);
+    QStringList offered;
+    for (QAction* a : sizes->actions()) offered << a->text();
+    EXPECT_EQ(offered, (QStringList{"100%", "125%", "150%", "175%", "200%", "300%"}));
+    EXPECT_TRUE(sizes->actions()[0]->isChecked());
+    sizes->actions()[2]->trigger();
+    EXPECT_EQ(trainer.window().Scale(), 1.5);
+    auto* contrast = trainer.window().szTools()->findChild<QAction*>("szHighContrast");
+    ASSERT_NE(contrast, nullptr);
+    contrast->trigger();
+    EXPECT_EQ(trainer.window().Frame1()->palette().color(QPalette::Window),
+              view::HighContrastTable());
+  }
+  view::Appearance::Instance().SetUserTextScale(1.0);
+  view::Appearance::Instance().SetHighContrast(false);
+  EXPECT_EQ(LoadAppearance({}), QStringList{});
+  EXPECT_EQ(view::Appearance::Instance().UserTextScale(), 1.5);
+  EXPECT_TRUE(view::Appearance::Instance().HighContrast());
+  EXPECT_EQ(LoadAppearance({"--text-size=200", "--text-size=900", "--bogus"}),
+            (QStringList{"--text-size=900", "--bogus"}));
+  EXPECT_EQ(view::Appearance::Instance().UserTextScale(), 2.0);
+  QFile::remove(AppearanceFile());
+  view::Appearance::Instance().SetUserTextScale(1.0);
+  view::Appearance::Instance().SetHighContrast(false);
+  QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace
