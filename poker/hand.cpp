@@ -1,8 +1,10 @@
 #include "poker/hand.h"
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -117,8 +119,21 @@ double Hand::ScoreHand() {
 
 std::string Hand::ShowSuit(CardCode iCard) const { return std::string(SuitWordOf(iCard)); }
 
+// Const reads may run at once on one hand, so the words a search leaves pending are settled by
+// one reader for all, under a lock that no reader waits for: one that finds it taken works them
+// out for itself.
 std::string Hand::ShowTextRank() const {
-  SettleWords();
+  const std::atomic_ref<std::uint8_t> marks(deferred_.marks);
+  if ((marks.load(std::memory_order_acquire) & DeferredSearch::kWordsPending) != 0) {
+    static std::mutex settling;
+    const std::unique_lock lock(settling, std::try_to_lock);
+    if (!lock.owns_lock()) return std::string(PendingWords().View());
+    if ((marks.load(std::memory_order_relaxed) & DeferredSearch::kWordsPending) != 0) {
+      TextRank = PendingWords();
+      marks.fetch_and(static_cast<std::uint8_t>(~DeferredSearch::kWordsPending),
+                      std::memory_order_release);
+    }
+  }
   return std::string(TextRank.View());
 }
 
@@ -153,15 +168,18 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
 
 // The fast BestFive leaves its words and kicker entries to these, which work them out with the
 // straightforward ranking. The words are those of the best five, ranked last.
-void Hand::SettleWords() const {
-  if (deferred_.Take(DeferredSearch::kWordsPending) == 0) return;
+Hand::Words Hand::PendingWords() const {
   Hand best;
   best.HandCards = Saved();
   best.CardCount = 7;
   best.BestFive();
   best.SettleSlots();
   best.RankHand();
-  TextRank = best.TextRank;
+  return best.TextRank;
+}
+
+void Hand::SettleWords() {
+  if (deferred_.Take(DeferredSearch::kWordsPending) != 0) TextRank = PendingWords();
 }
 
 // The pending kicker entries as the searches of their cards leave them. A search leaves the best

@@ -24,8 +24,8 @@ namespace vorpeth {
 // plus rank terms whose weights fall by a factor of 100, so a higher score is a better hand and
 // equal scores are equal hands.
 //
-// A hand is used from one thread at a time, its const reads included: the words of a search are
-// worked out when first read.
+// Its const members may be called from several threads at once, as the standard library's may;
+// any other call needs the hand to itself.
 class Hand {
  public:
   // `warnings` shows "Not 7 Cards"; the Alert must outlive the hand and its copies. nullptr
@@ -127,7 +127,9 @@ class Hand {
   void SettleSlots();
   // The fast BestFive leaves the words and the kicker entries of its search to be worked out
   // when something reads them; these bring them up to date.
-  void SettleWords() const;
+  void SettleWords();
+  // The words of the best five of the saved cards.
+  Words PendingWords() const;
   void SettleKickers();
   // The saved cards, wherever they stand.
   std::array<CardCode, 7> Saved() const;

@@ -5,6 +5,7 @@
 // code in bits 8k to 8k + 7.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -37,7 +38,7 @@ struct DeferredSearch {
   // hold; a slot written since is no longer pending.
   std::uint8_t slotsPending = 0;
   // The marks below, in one byte, which a search sets in one write; mutable, as a read of the
-  // words settles them.
+  // words settles them (through std::atomic_ref, as const reads may run at once).
   // - kKickersFrom: kicker entry k, for k 0 to 2, in bits 2k and 2k + 1: 0 while it is up to
   //   date, else the reach r, 1 to 3, of the latest search that wrote it. A search of seven codes
   //   0 to 51 writes the entries below its reach as the straightforward search of them would;
@@ -53,9 +54,12 @@ struct DeferredSearch {
   Search search{};
 
   void Wrote(unsigned slot) { slotsPending &= static_cast<std::uint8_t>(~(1u << slot)); }
-  bool Marked(std::uint8_t mark) const { return (marks & mark) != 0; }
+  // Atomic, as a const read of the words may clear their mark meanwhile.
+  bool Marked(std::uint8_t mark) const {
+    return (std::atomic_ref<std::uint8_t>(marks).load(std::memory_order_relaxed) & mark) != 0;
+  }
   // Clears the marks and returns what they were.
-  unsigned Take(std::uint8_t mark) const {
+  unsigned Take(std::uint8_t mark) {
     const unsigned taken = marks & mark;
     marks &= static_cast<std::uint8_t>(~mark);
     return taken;
