@@ -107,7 +107,7 @@ std::string Hand::ShowRank(CardCode iCard) const {
   return std::string(RankWordOf(iCard, "Hand::ShowRank"));
 }
 
-double Hand::ScoreHand() {
+double Hand::ScoreHandReference() {
   SettleSlots();
   SettleWords();
   SettleKickers();
@@ -153,7 +153,7 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
     const SubsetSlots& slots = kSubsets[i];
     BuildHand(slots[0], slots[1], slots[2], slots[3], slots[4]);
     CardCount = 5;
-    const double s = ScoreHand();
+    const double s = ScoreHandReference();
     if (bestScore <= s) {
       bestScore = s;
       bestIndex = i;
@@ -162,13 +162,22 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
   const SubsetSlots& best = kSubsets[bestIndex];
   BuildHand(best[0], best[1], best[2], best[3], best[4]);
   CardCount = 5;
-  ScoreHand();
+  ScoreHandReference();
   return HandCards;
 }
 
 // The fast BestFive leaves its words and kicker entries to these, which work them out with the
-// straightforward ranking. The words are those of the best five, ranked last.
+// straightforward ranking. The words are those of the best five, ranked last, or of a fast
+// ScoreHand's five.
 Hand::Words Hand::PendingWords() const {
+  if ((deferred_.search.high & internal::Search::kFive) != 0) {
+    Hand ranked;
+    ranked.HandCards = Unpacked(deferred_.search.low);
+    ranked.CardCount = 5;
+    ranked.SortHand();
+    ranked.RankHand();
+    return ranked.TextRank;
+  }
   Hand best;
   best.HandCards = Saved();
   best.CardCount = 7;

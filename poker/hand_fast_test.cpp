@@ -294,6 +294,12 @@ TEST(FastBestFiveTest, AgreesWhateverIsReadOrChangedFirstAfterASearch) {
       [&](Twins&, Hand& hand, bool reference) {  // writes one kicker entry
         seen[reference].push_back(Describe(search(hand, reference, "Ac Ad Ah As Kc Kd Kh")));
       },
+      [&](Twins&, Hand& hand, bool reference) {  // a fast ranking of five: three kicker entries
+        hand.NewHand();
+        for (CardCode c : Cards("Qh 3c Qs 9d 5h")) hand.AddCard(c);
+        const double score = reference ? hand.ScoreHandReference() : hand.ScoreHand();
+        seen[reference].push_back(std::to_string(std::bit_cast<std::uint64_t>(score)));
+      },
       [&](Twins&, Hand& hand, bool) { hand = Hand(hand); },
   };
   const std::vector<const char*> hands = {"Qc Qd As Ah Kc Kd 7s", "7c 7d 8h 8s 9c 9d Ah",
