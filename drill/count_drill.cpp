@@ -367,6 +367,7 @@ bool CountDrill::Answer(std::string_view text) {
   message_ = VerdictText(answer, right, isRight, attempt, paceChange);
   announcement_ = message_;
   record_.push_back(std::move(attempt));
+  if (recordListener_) recordListener_(record_.back());
   phase_ = Phase::Ready;
   graded_ = true;
   Changed();

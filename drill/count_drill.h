@@ -134,6 +134,10 @@ class CountDrill : public Form {
 
   // Told after anything shown changes.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  // Told of each graded attempt as it joins the record, before the change listener.
+  void SetRecordListener(std::function<void(const Attempt&)> listener) {
+    recordListener_ = std::move(listener);
+  }
 
   // The window's Esc: stops what runs (as Stop does) or, with nothing running, unloads.
   void Escape();
@@ -168,6 +172,7 @@ class CountDrill : public Form {
   Phase phase_ = Phase::Ready;
   std::function<void()> listener_;
   std::function<void()> unloadListener_;
+  std::function<void(const Attempt&)> recordListener_;
 
   // The attempt under way.
   std::chrono::milliseconds started_{0};

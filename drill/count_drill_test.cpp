@@ -161,6 +161,8 @@ TEST_F(CountDrillTest, TheChosenSystemCountsTheCards) {
 }
 
 TEST_F(CountDrillTest, AnswersThatAreNoNumberAreNotGraded) {
+  std::vector<Attempt> told;  // what a listener (the program's history) is told
+  drill_.SetRecordListener([&told](const Attempt& a) { told.push_back(a); });
   drill_.Start();
   drill_.Stop();
   struct Case {
@@ -179,8 +181,12 @@ TEST_F(CountDrillTest, AnswersThatAreNoNumberAreNotGraded) {
     EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   }
   EXPECT_TRUE(drill_.Record().empty());
+  EXPECT_TRUE(told.empty());
   EXPECT_TRUE(drill_.Answer("1"));
   EXPECT_EQ(drill_.Record().size(), 1u);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].answer, 100);
+  EXPECT_EQ(told[0].number, 1);
 }
 
 TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAWrongOne) {
