@@ -65,18 +65,6 @@ std::vector<CardCode> ShuffledShoe(int decks, RandomSource& random) {
 
 }  // namespace
 
-std::string_view ToleranceName(Tolerance tolerance) {
-  switch (tolerance) {
-    case Tolerance::Exact:
-      return "exact";
-    case Tolerance::NearestHalf:
-      return "nearest half";
-    case Tolerance::NearestWhole:
-      return "nearest whole";
-  }
-  return "";
-}
-
 CountDrill::CountDrill(std::shared_ptr<RandomSource> random, std::shared_ptr<Clock> clock,
                        char decimalSeparator)
     : random_(std::move(random)), clock_(std::move(clock)), separator_(decimalSeparator) {

@@ -25,13 +25,6 @@
 
 namespace vorpeth::drill {
 
-// How close a true count must be: the same hundredths, within 0.25 (what rounding to the nearest
-// half can miss by), or within 0.5 (rounding to the nearest whole).
-enum class Tolerance { Exact, NearestHalf, NearestWhole };
-
-// "exact", "nearest half", "nearest whole".
-std::string_view ToleranceName(Tolerance tolerance);
-
 inline constexpr int kMinDecks = 1;
 inline constexpr int kMaxDecks = 8;
 inline constexpr int kMaxCardsAtOnce = 3;
