@@ -32,8 +32,10 @@ struct StrategyCell {
   Play play = Play::Stand;  // the chart's play, surrender taken out (Rh is H here, Rs is S, Rp is P)
   std::uint8_t deviations = 0;
   std::array<Deviation, 2> deviation{};
-  // Surrender when allowed and the count is at or above this; kNever never, kAlways always.
+  // Surrender when allowed and the count is from surrenderAt to surrenderUpTo; kNever never,
+  // kAlways always.
   std::int8_t surrenderAt = kNever;
+  std::int8_t surrenderUpTo = 127;
 
   static constexpr std::int8_t kNever = 127;
   static constexpr std::int8_t kAlways = -128;
@@ -60,7 +62,7 @@ class StrategyTables {
     const int u = UpIndex(up);
     if (allowed.Has(Action::Surrender)) {
       const StrategyCell& s = CellFor(hand, u);
-      if (count >= s.surrenderAt) return Action::Surrender;
+      if (count >= s.surrenderAt && count <= s.surrenderUpTo) return Action::Surrender;
     }
     if (hand.Pair() && allowed.Has(Action::Split)) {
       const int value = CardValue(static_cast<CardCode>(hand.Card(0)));
