@@ -17,6 +17,7 @@
 #include <span>
 
 #include "shoe/card_code.h"
+#include "strategy/play.h"
 #include "table/money.h"
 #include "table/play_rules.h"
 #include "table/table_shoe.h"
@@ -27,9 +28,6 @@ inline constexpr int kMaxSeats = 7;
 inline constexpr int kMaxHandsPerSeat = 4;
 // A hand holds at most 21 cards below 22 and one more to bust; the dealer stops sooner.
 inline constexpr int kMaxHandCards = 22;
-
-enum class Action : std::uint8_t { Stand, Hit, Double, Split, Surrender };
-inline constexpr int kActions = 5;
 
 // A set of actions, one bit each.
 class ActionSet {

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "table/chart_play.h"
+#include "strategy/play.h"
 #include "table/round.h"
 
 namespace vorpeth::table {
