@@ -1,6 +1,7 @@
 #include "table/engine_tables.h"
 
 #include <array>
+#include <utility>
 
 namespace vorpeth::table {
 
@@ -150,8 +151,12 @@ StrategyTables MakeStrategyTables(const Chart& chart, const IndexTable* indices,
     const Play from = WithoutSurrender(ip.play);
     const Play below = WithoutSurrender(ip.below);
     if (from != below && cell.deviations < cell.deviation.size()) {
-      cell.play = below;
+      if (cell.deviations == 0) cell.play = below;
       cell.deviation[cell.deviations++] = Deviation{Clamp(ip.index), false, from};
+      // Applied in order, the higher index last, so that it wins where both hold.
+      if (cell.deviations == 2 && cell.deviation[0].threshold > cell.deviation[1].threshold) {
+        std::swap(cell.deviation[0], cell.deviation[1]);
+      }
     }
     if (IsSurrender(ip.play) && !IsSurrender(ip.below)) {
       cell.surrenderAt = Clamp(ip.index);
