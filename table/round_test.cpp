@@ -302,3 +302,117 @@ TEST(Round, RejectsBadBetsAndActionsOutOfTurn) {
 
 }  // namespace
 }  // namespace vorpeth::table
+
+namespace vorpeth::table {
+namespace {
+
+// Watches a long run: every card shown, every amount settled.
+struct Ledger : RoundListener {
+  void OnEvent(const RoundEvent& e) override {
+    switch (e.kind) {
+      case RoundEvent::Kind::Card:
+      case RoundEvent::Kind::HoleShown:
+        ++shownThisShoe[static_cast<std::size_t>(e.card)];
+        countSeen += hiLo[static_cast<std::size_t>(e.card)];
+        break;
+      case RoundEvent::Kind::HoleCard:
+        ++holeCards;
+        break;
+      case RoundEvent::Kind::Settled:
+      case RoundEvent::Kind::InsuranceSettled:
+        settled += e.amount;
+        break;
+      default:
+        break;
+    }
+  }
+  CountTags hiLo = HiLoTags();
+  std::array<int, kCardsPerDeck> shownThisShoe{};
+  int holeCards = 0;
+  int countSeen = 0;
+  Tenths settled = 0;
+};
+
+TEST(Round, ALongRandomRunLosesNoMoneyAndNoCard) {
+  struct Variant {
+    int decks;
+    bool peek, h17, rsa, hsa;
+    int maxHands, seats;
+    double penetration;
+  };
+  const Variant variants[] = {{8, true, false, false, false, 4, 7, 0.9},
+                              {1, false, true, true, true, 3, 7, 0.9},
+                              {2, true, true, true, false, 2, 3, 0.5}};
+  for (const Variant& v : variants) {
+    PlayRules rules;
+    rules.decks = v.decks;
+    rules.holeCardPeek = v.peek;
+    rules.dealerHitsSoft17 = v.h17;
+    rules.resplitAces = v.rsa;
+    rules.hitSplitAces = v.hsa;
+    rules.maxHands = v.maxHands;
+    TableShoe shoe(v.decks, v.penetration, 2024);
+    Ledger ledger;
+    Round round(rules, shoe, &ledger);
+    Xoshiro256 choices(99);
+    Tenths bankroll = 0;
+    std::int64_t refills = 0;
+    int shoesChecked = 0;
+    for (int r = 0; r < 20000; ++r) {
+      if (shoe.CutCardOut() && shoe.Refills() != refills) {
+        // The discards came back into play: those cards were dealt twice in this shoe, by design.
+        refills = shoe.Refills();
+        shoe.Shuffle();
+        ledger.shownThisShoe = {};
+        ledger.countSeen = 0;
+      } else if (shoe.CutCardOut()) {
+        // Every card the shoe dealt since the shuffle was shown once (a hole card when turned
+        // over), and with the cards left the shoe is whole: no card twice, none lost.
+        std::array<int, kCardsPerDeck> all = ledger.shownThisShoe;
+        for (int i = shoe.CardsDealt(); i < shoe.Size(); ++i) ++all[shoe.Order()[static_cast<std::size_t>(i)]];
+        for (int code = 0; code < kCardsPerDeck; ++code) {
+          ASSERT_EQ(all[static_cast<std::size_t>(code)], v.decks) << "card " << code << " round " << r;
+        }
+        ASSERT_EQ(ledger.countSeen, shoe.RunningCount());
+        ++shoesChecked;
+        shoe.Shuffle();
+        ledger.shownThisShoe = {};
+        ledger.countSeen = 0;
+      }
+      std::vector<std::int32_t> bets(static_cast<std::size_t>(v.seats));
+      for (auto& b : bets) b = static_cast<std::int32_t>(choices.Below(4));  // 0 sits out
+      bets[0] = 1 + static_cast<std::int32_t>(choices.Below(9));
+      const Tenths before = ledger.settled;
+      round.Deal(bets);
+      while (round.Next() != Step::Finished) {
+        if (round.Next() == Step::Insurance) {
+          round.Insure(choices.Below(2) == 1);
+          continue;
+        }
+        const ActionSet allowed = round.Allowed();
+        Action a;
+        do {
+          a = static_cast<Action>(choices.Below(kActions));
+        } while (!allowed.Has(a));
+        round.Act(a);
+      }
+      Tenths seats = 0;
+      for (int s = 0; s < v.seats; ++s) {
+        Tenths hands = 0;
+        const Seat& seat = round.SeatAt(s);
+        for (int h = 0; h < seat.hands; ++h) hands += round.HandAt(s, h).Result();
+        ASSERT_EQ(seat.result, hands + seat.insuranceResult) << "round " << r << " seat " << s;
+        seats += seat.result;
+      }
+      ASSERT_EQ(seats, round.TableResult());
+      ASSERT_EQ(ledger.settled - before, round.TableResult()) << "round " << r;
+      ASSERT_TRUE(round.HoleCardShown() || !v.peek || round.Dealer().Size() == 1);
+      bankroll += round.TableResult();
+    }
+    EXPECT_EQ(bankroll, ledger.settled);
+    EXPECT_GT(shoesChecked, 100) << v.decks << " decks";
+  }
+}
+
+}  // namespace
+}  // namespace vorpeth::table

@@ -95,6 +95,7 @@ void TableShoe::RefillFromDiscards() {
   }
   position_ = onTable;
   roundStart_ = 0;
+  ++refills_;
   cut_ = 0;  // the cut card is out: the whole shoe is shuffled after this round
 }
 

@@ -46,6 +46,8 @@ class TableShoe {
   bool CutCardOut() const { return position_ >= cut_; }
   // The number of shuffles so far (the first, at construction, counts).
   std::int64_t Shuffles() const { return shuffles_; }
+  // The number of times the shoe ran dry in a round and dealt on from the shuffled discards.
+  std::int64_t Refills() const { return refills_; }
 
   // Counting. The running count starts at `initial` (0 for a balanced count) at every shuffle.
   void SetCount(const CountTags& tags, int initial);
@@ -95,6 +97,7 @@ class TableShoe {
   int running_ = 0;
   int initial_ = 0;
   std::int64_t shuffles_ = 0;
+  std::int64_t refills_ = 0;
   CountTags tags_{};
   std::vector<std::uint8_t> cards_;  // sized once, never resized
   Xoshiro256 random_;
