@@ -1,23 +1,15 @@
-// The version resource of the running program, compiled on Windows only.
+// The version resource of the running program.
 #include <windows.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/program_version.h"
+#include "platform/system/program_version.h"
+#include "platform/system/windows_services.h"
 
 namespace vorpeth {
 namespace {
-
-std::string Utf8(const wchar_t* text, std::size_t length) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
-                                         nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), out.data(), size, nullptr,
-                        nullptr);
-  return out;
-}
 
 std::optional<ProgramVersion> ReadVersionResource() {
   std::wstring self(32768, L'\0');
@@ -55,7 +47,7 @@ std::optional<ProgramVersion> ReadVersionResource() {
   std::size_t nameLength = length;
   while (nameLength > 0 && name[nameLength - 1] == L'\0') --nameLength;
 
-  return ProgramVersion{Utf8(name, nameLength), HIWORD(fixed->dwFileVersionMS),
+  return ProgramVersion{Utf8FromWide(std::wstring_view(name, nameLength)), HIWORD(fixed->dwFileVersionMS),
                         LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS)};
 }
 

@@ -10,7 +10,8 @@
 namespace vorpeth {
 
 // The three registry calls the program makes, with the advapi32 contract: results are Windows
-// error codes (0 for success) and key handles are 32-bit values.
+// error codes (0 for success) and key handles are 32-bit values. Key paths, value names and text
+// values are UTF-8, whatever the system's code page (the Windows form uses the wide calls).
 using RegistryKey = std::uint32_t;
 
 inline constexpr RegistryKey kHkeyLocalMachine = 0x80000002;
@@ -95,13 +96,8 @@ class MemoryRegistry final : public Registry {
   std::vector<QueryRequest> queries_;
 };
 
-#ifdef _WIN32
-// The real registry through advapi32.
-std::unique_ptr<Registry> MakeWindowsRegistry();
-#endif
-
-// The registry the program reads: the real one on Windows; elsewhere a MemoryRegistry filled by
-// FillDesktopSystemInfo.
+// The registry the program reads: the real one on Windows (MakeWindowsRegistry in
+// windows_services.h); elsewhere a MemoryRegistry filled by FillDesktopSystemInfo.
 std::unique_ptr<Registry> MakeSystemRegistry();
 
 }  // namespace vorpeth

@@ -1,9 +1,10 @@
-// Starting a program on Windows, compiled on Windows only.
+// Starting a program on Windows.
 #include <windows.h>
 
 #include <string>
 
-#include "platform/program_launcher.h"
+#include "platform/system/program_launcher.h"
+#include "platform/system/windows_services.h"
 
 namespace vorpeth {
 namespace {
@@ -12,16 +13,18 @@ class WindowsLauncher final : public ProgramLauncher {
  public:
   bool Start(const std::string& path) override {
     if (path.empty()) return false;
+    const auto program = WideFromUtf8(path);
+    if (!program) return false;
     // The program's own command line is its quoted name alone, so that it sees the usual argv[0];
     // what is started is decided by lpApplicationName only, never by parsing that line.
-    std::string commandLine = '"' + path + '"';
-    STARTUPINFOA startup{};
+    std::wstring commandLine = L'"' + *program + L'"';
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &process)) {
+    if (!::CreateProcessW(program->c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                          nullptr, nullptr, &startup, &process)) {
       return false;
     }
     // The started program may bring its window to the front although this one has the focus.

@@ -1,9 +1,7 @@
-#include "platform/program_launcher.h"
+#include "platform/system/program_launcher.h"
 
 namespace vorpeth {
 
-#ifndef _WIN32
 ProgramLauncher* SystemLauncher() { return nullptr; }
-#endif
 
 }  // namespace vorpeth

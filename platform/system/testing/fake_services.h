@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_system.h"
-#include "platform/program_launcher.h"
+#include "platform/system/file_system.h"
+#include "platform/system/program_launcher.h"
 #include "platform/testing/fake_alert.h"
 
 namespace vorpeth::testing {

@@ -47,17 +47,4 @@ inline std::optional<std::wstring> ProbeCommandLine(const std::filesystem::path&
   return std::nullopt;
 }
 
-// `text` in the ANSI code page, as the registry's A functions give it; nothing when the code page
-// cannot write it.
-inline std::optional<std::string> AnsiText(const std::wstring& text) {
-  BOOL lost = FALSE;
-  const int size = ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, &lost);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, &lost);
-  if (lost) return std::nullopt;
-  return out;
-}
-
 }  // namespace vorpeth::testing

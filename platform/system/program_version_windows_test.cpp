@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/program_version.h"
+#include "platform/system/program_version.h"
 
 namespace vorpeth {
 namespace {

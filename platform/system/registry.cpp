@@ -1,11 +1,9 @@
-#include "platform/registry.h"
+#include "platform/system/registry.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
-
-#include "platform/desktop_system_info.h"
 
 namespace vorpeth {
 namespace {
@@ -102,13 +100,5 @@ std::int32_t MemoryRegistry::RegQueryValueExA(RegistryKey key, std::string_view 
 std::int32_t MemoryRegistry::RegCloseKey(RegistryKey key) {
   return open_.erase(key) == 1 ? kErrorSuccess : kErrorInvalidHandle;
 }
-
-#ifndef _WIN32
-std::unique_ptr<Registry> MakeSystemRegistry() {
-  auto registry = std::make_unique<MemoryRegistry>();
-  FillDesktopSystemInfo(*registry);
-  return registry;
-}
-#endif
 
 }  // namespace vorpeth

@@ -1,4 +1,4 @@
-#include "platform/program_version.h"
+#include "platform/system/program_version.h"
 
 #include "platform/app_info.h"
 
@@ -7,9 +7,5 @@ namespace vorpeth {
 ProgramVersion BuiltInProgramVersion() {
   return ProgramVersion{std::string(kAppTitle), kVersionMajor, kVersionMinor, kVersionRevision};
 }
-
-#ifndef _WIN32
-ProgramVersion OwnProgramVersion() { return BuiltInProgramVersion(); }
-#endif
 
 }  // namespace vorpeth
