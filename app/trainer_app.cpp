@@ -111,7 +111,7 @@ frmBJMain& TrainerApp::form() { return *form_; }
 
 void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
-view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
+view::DialogManager& TrainerApp::DialogViews() { return dialogs_->manager; }
 
 void TrainerApp::OpenCountDrill() {
   const bool opening = !drillView_->window;
@@ -129,7 +129,7 @@ void TrainerApp::OpenCountDrill() {
   window->activateWindow();
 }
 
-view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
+view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->window; }
 
 void TrainerApp::OpenProgress() {
   if (!drillView_->progress) {
@@ -144,7 +144,7 @@ void TrainerApp::OpenProgress() {
   window->activateWindow();
 }
 
-view::ProgressWindow* TrainerApp::progressView() const { return drillView_->progress; }
+view::ProgressWindow* TrainerApp::OpenProgressWindow() const { return drillView_->progress; }
 
 void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
   progress::AttemptRow row = HistoryRowOf(attempt, clock_->Now());

@@ -65,18 +65,6 @@ std::vector<CardCode> ShuffledShoe(int decks, RandomSource& random) {
 
 }  // namespace
 
-std::string_view ToleranceName(Tolerance tolerance) {
-  switch (tolerance) {
-    case Tolerance::Exact:
-      return "exact";
-    case Tolerance::NearestHalf:
-      return "nearest half";
-    case Tolerance::NearestWhole:
-      return "nearest whole";
-  }
-  return "";
-}
-
 CountDrill::CountDrill(std::shared_ptr<RandomSource> random, std::shared_ptr<Clock> clock,
                        char decimalSeparator)
     : random_(std::move(random)), clock_(std::move(clock)), separator_(decimalSeparator) {
@@ -211,7 +199,7 @@ void CountDrill::StartTrueCount() {
   const int dealt = kLeastCardsLeft + Draw(*random_, n - 2 * kLeastCardsLeft + 1);
   int count = 0;
   for (int i = 0; i < dealt; ++i) {
-    count += TagOf(system(), DealCard());
+    count += TagOf(System(), DealCard());
   }
   questionCount_ = count;
   questionCardsLeft_ = static_cast<int>(shoe_.size());
@@ -240,7 +228,7 @@ void CountDrill::NextCards() {
   for (int i = 0; i < group; ++i) {
     const CardCode card = DealCard();
     shown_.push_back(card);
-    runningCount_ += TagOf(system(), card);
+    runningCount_ += TagOf(System(), card);
     ++seen_;
   }
   lastShown_ = clock_->Now();
@@ -288,8 +276,8 @@ std::chrono::milliseconds CountDrill::StepInterval() const {
 AnswerLimits CountDrill::Limits() const {
   switch (settings_.drill) {
     case DrillKind::Countdown:
-      return {0, 100LL * LowestCount(system(), settings_.decks),
-              100LL * HighestCount(system(), settings_.decks)};
+      return {0, 100LL * LowestCount(System(), settings_.decks),
+              100LL * HighestCount(System(), settings_.decks)};
     case DrillKind::TrueCount:
       return {2, -kTrueCountLimit, kTrueCountLimit};
     case DrillKind::Bet:
@@ -344,7 +332,7 @@ bool CountDrill::Answer(std::string_view text) {
   Attempt attempt;
   attempt.number = static_cast<int>(record_.size()) + 1;
   attempt.drill = settings_.drill;
-  attempt.system = std::string(system().name);
+  attempt.system = std::string(System().name);
   attempt.decks = settings_.decks;
   attempt.answer = answer;
   attempt.rightAnswer = right;
@@ -450,13 +438,13 @@ bool CountDrill::ShowsQuestion() const {
 
 void CountDrill::Escape() {
   if (phase_ == Phase::Ready) {
-    Form_Unload();
+    Unload();
   } else {
     Stop();
   }
 }
 
-void CountDrill::Form_Unload() {
+void CountDrill::Unload() {
   if (phase_ != Phase::Ready) {
     phase_ = Phase::Ready;
     shown_.clear();

@@ -5,6 +5,7 @@
 // and clicks here.
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,13 +24,6 @@
 #include "shoe/card_code.h"
 
 namespace vorpeth::drill {
-
-// How close a true count must be: the same hundredths, within 0.25 (what rounding to the nearest
-// half can miss by), or within 0.5 (rounding to the nearest whole).
-enum class Tolerance { Exact, NearestHalf, NearestWhole };
-
-// "exact", "nearest half", "nearest whole".
-std::string_view ToleranceName(Tolerance tolerance);
 
 inline constexpr int kMinDecks = 1;
 inline constexpr int kMaxDecks = 8;
@@ -95,11 +89,11 @@ class CountDrill : public Form {
   // sets the message and returns false; a graded answer is recorded and returns true.
   bool Answer(std::string_view text);
 
-  Phase phase() const { return phase_; }
-  const DrillSettings& settings() const { return settings_; }
-  const CountSystem& system() const { return SystemOf(settings_.system); }
-  const Pace& pace() const { return pace_; }
-  char decimalSeparator() const { return separator_; }
+  Phase CurrentPhase() const { return phase_; }
+  const DrillSettings& Settings() const { return settings_; }
+  const CountSystem& System() const { return SystemOf(settings_.system); }
+  const Pace& CountdownPace() const { return pace_; }
+  char DecimalSeparator() const { return separator_; }
 
   // The countdown: the cards shown last (1 to 3), the cards shown so far and how many it deals.
   std::span<const CardCode> ShownCards() const { return shown_; }
@@ -126,6 +120,10 @@ class CountDrill : public Form {
   const std::string& Announcement() const { return announcement_; }
 
   const std::vector<Attempt>& Record() const { return record_; }
+  // The folder the record was last saved in, where the next save starts; empty until then. It
+  // lasts the session, as the record does.
+  const std::filesystem::path& SaveFolder() const { return saveFolder_; }
+  void SetSaveFolder(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
 
   // Told after anything shown changes.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -138,7 +136,7 @@ class CountDrill : public Form {
   void Escape();
   // Closing the window: drops an attempt under way and tells the unload listener. The settings,
   // the pace and the record stay for the next opening.
-  void Form_Unload() override;
+  void Unload() override;
   void SetUnloadListener(std::function<void()> listener) override {
     unloadListener_ = std::move(listener);
   }
@@ -186,6 +184,7 @@ class CountDrill : public Form {
   std::string message_;
   std::string announcement_;
   std::vector<Attempt> record_;
+  std::filesystem::path saveFolder_;
 };
 
 }  // namespace vorpeth::drill

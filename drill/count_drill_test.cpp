@@ -29,7 +29,7 @@ class CountDrillTest : public ::testing::Test {
 
   // Deals the rest of a countdown, the clock moving `step` before each group.
   void DealAll(milliseconds step = milliseconds(1000)) {
-    while (drill_.phase() == Phase::Dealing) {
+    while (drill_.CurrentPhase() == Phase::Dealing) {
       clock_->Advance(step);
       drill_.NextCards();
     }
@@ -41,15 +41,15 @@ class CountDrillTest : public ::testing::Test {
 };
 
 TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCount) {
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   drill_.Start();
-  EXPECT_EQ(drill_.phase(), Phase::Dealing);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Dealing);
   ASSERT_EQ(drill_.ShownCards().size(), 1u);
   EXPECT_EQ(drill_.ShownCards()[0], 1);
   EXPECT_EQ(drill_.Announcement(), "Card 1: Three of Clubs");
   EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
   std::vector<CardCode> dealt = {drill_.ShownCards()[0]};
-  while (drill_.phase() == Phase::Dealing) {
+  while (drill_.CurrentPhase() == Phase::Dealing) {
     clock_->Advance(milliseconds(1000));
     drill_.NextCards();
     dealt.push_back(drill_.ShownCards()[0]);
@@ -57,13 +57,13 @@ TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCou
   ASSERT_EQ(dealt.size(), 52u);
   EXPECT_EQ(dealt[50], 51);
   EXPECT_EQ(dealt[51], 0);
-  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   EXPECT_EQ(drill_.Prompt(), "Type the running count of the 52 cards seen and press Enter.");
   EXPECT_NE(drill_.Announcement().find("Card 52: Two of Clubs. Type the running count"), std::string::npos);
 
   clock_->Advance(milliseconds(4000));
   EXPECT_TRUE(drill_.Answer("0"));
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_EQ(drill_.Message(),
             "Right: the running count of the 52 cards seen is 0. Time 55 s, pace reached 1 card a "
             "second.");
@@ -96,7 +96,7 @@ TEST_F(CountDrillTest, StoppingEarlyAsksForTheCardsSeenAndGroupsComeTogether) {
   drill_.NextCards();
   EXPECT_EQ(drill_.CardsSeen(), 6);
   drill_.Stop();
-  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   EXPECT_EQ(drill_.Prompt(), "Type the running count of the 6 cards seen and press Enter.");
   EXPECT_TRUE(drill_.Answer("3"));
   EXPECT_EQ(drill_.Message().rfind("Wrong: you said 3; the running count of the 6 cards seen is 4.",
@@ -178,7 +178,7 @@ TEST_F(CountDrillTest, AnswersThatAreNoNumberAreNotGraded) {
     EXPECT_FALSE(drill_.Answer(c.text)) << c.text;
     EXPECT_NE(drill_.Message().find(c.says), std::string::npos) << drill_.Message();
     EXPECT_EQ(drill_.Announcement(), drill_.Message());
-    EXPECT_EQ(drill_.phase(), Phase::Answering);
+    EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   }
   EXPECT_TRUE(drill_.Record().empty());
   EXPECT_TRUE(told.empty());
@@ -211,7 +211,7 @@ TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAW
   drill_.SetAdaptivePace(false);
   drill_.SetPaceStep(5);
   for (int i = 0; i < 4; ++i) countdown("1");
-  EXPECT_EQ(drill_.pace().CardsPerSecond(), 2.0);
+  EXPECT_EQ(drill_.CountdownPace().CardsPerSecond(), 2.0);
   drill_.SetOwnPace(true);
   countdown("1");
   EXPECT_EQ(drill_.StepInterval(), milliseconds(0));
@@ -219,7 +219,7 @@ TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAW
 }
 
 TEST_F(CountDrillTest, CountdownsAtOnesOwnKeyPressesLeaveAnAdaptivePaceAlone) {
-  ASSERT_TRUE(drill_.pace().Adaptive());
+  ASSERT_TRUE(drill_.CountdownPace().Adaptive());
   drill_.SetOwnPace(true);
   for (const char* answer : {"1", "1", "1", "0", "1", "1", "1"}) {
     drill_.Start();
@@ -227,19 +227,19 @@ TEST_F(CountDrillTest, CountdownsAtOnesOwnKeyPressesLeaveAnAdaptivePaceAlone) {
     ASSERT_TRUE(drill_.Answer(answer));
     EXPECT_EQ(drill_.Message().find("Pace"), std::string::npos) << drill_.Message();
   }
-  EXPECT_EQ(drill_.pace().Step(), kDefaultPaceStep);
-  EXPECT_EQ(drill_.pace().RightRun(), 0);
+  EXPECT_EQ(drill_.CountdownPace().Step(), kDefaultPaceStep);
+  EXPECT_EQ(drill_.CountdownPace().RightRun(), 0);
 }
 
 TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange) {
   drill_.Start();
   EXPECT_FALSE(drill_.SetDecks(4));
   EXPECT_FALSE(drill_.SetDrill(DrillKind::Bet));
-  EXPECT_EQ(drill_.settings().decks, 1);
+  EXPECT_EQ(drill_.Settings().decks, 1);
   drill_.NextCards();
   drill_.Stop();
   drill_.Stop();  // drops the attempt
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_TRUE(drill_.Record().empty());
   EXPECT_FALSE(drill_.Answer("1"));
 
@@ -250,8 +250,8 @@ TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange
   EXPECT_THROW(drill_.SetDrill(static_cast<DrillKind>(3)), std::out_of_range);
   EXPECT_THROW(drill_.SetTolerance(static_cast<Tolerance>(7)), std::out_of_range);
   EXPECT_THROW(drill_.SetSystem(static_cast<CountSystemId>(7)), std::out_of_range);
-  EXPECT_EQ(drill_.settings().drill, DrillKind::Countdown);
-  EXPECT_EQ(drill_.settings().tolerance, Tolerance::Exact);
+  EXPECT_EQ(drill_.Settings().drill, DrillKind::Countdown);
+  EXPECT_EQ(drill_.Settings().tolerance, Tolerance::Exact);
   EXPECT_TRUE(drill_.SetDecks(8));
 }
 
@@ -269,7 +269,7 @@ TEST(CountDrillServicesTest, ARandomSourceOutOfRangeThrowsOutOfRangeAndTheDrillS
                        std::make_shared<testing::FakeClock>());
       drill.SetDrill(kind);
       EXPECT_THROW(drill.Start(), std::out_of_range) << bad << " " << DrillName(kind);
-      EXPECT_EQ(drill.phase(), Phase::Ready);
+      EXPECT_EQ(drill.CurrentPhase(), Phase::Ready);
       EXPECT_TRUE(drill.Record().empty());
     }
   }
@@ -332,20 +332,20 @@ TEST_F(CountDrillTest, EscStopsWhatRunsAndOnlyThenUnloadsKeepingTheRecord) {
   drill_.SetUnloadListener([&unloads] { ++unloads; });
   drill_.Start();
   drill_.Escape();
-  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   drill_.Answer("1");
   drill_.Start();
   drill_.Escape();
   drill_.Escape();
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_EQ(unloads, 0);
   drill_.Escape();
   EXPECT_EQ(unloads, 1);
 
   drill_.Start();
-  drill_.Form_Unload();  // closing the window mid-countdown
+  drill_.Unload();  // closing the window mid-countdown
   EXPECT_EQ(unloads, 2);
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_EQ(drill_.Record().size(), 1u);
 }
 
@@ -379,7 +379,7 @@ TEST_F(TrueCountDrillTest, GradesTheTrainersTrueCountAtEachTolerance) {
   for (const Case& c : cases) {
     drill_.SetTolerance(c.tolerance);
     drill_.Start();
-    EXPECT_EQ(drill_.phase(), Phase::Answering);
+    EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
     EXPECT_EQ(drill_.QuestionRunningCount(), 4);
     EXPECT_EQ(drill_.QuestionCardsLeft(), 35);
     EXPECT_EQ(drill_.ShoeCards(), 52);
