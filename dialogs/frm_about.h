@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "platform/alert.h"
-#include "platform/file_system.h"
 #include "platform/form.h"
-#include "platform/program_version.h"
-#include "platform/program_launcher.h"
-#include "platform/registry.h"
+#include "platform/system/file_system.h"
+#include "platform/system/program_version.h"
+#include "platform/system/program_launcher.h"
+#include "platform/system/registry.h"
 
 namespace vorpeth {
 

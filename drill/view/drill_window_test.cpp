@@ -32,7 +32,7 @@
 #include "drill/view/record_plot_widget.h"
 #include "qtsupport/accessibility.h"
 #include "platform/testing/fake_random.h"
-#include "platform/testing/fake_services.h"
+#include "platform/system/testing/fake_services.h"
 
 namespace vorpeth::view {
 namespace {
