@@ -3,10 +3,10 @@
 #   find_package(Vorpeth REQUIRED COMPONENTS cards poker)
 #   target_link_libraries(app PRIVATE Vorpeth::poker)
 #   #include <vorpeth/poker/hand.h>
-# The toolkit is the deck, the card names, the poker hand and the blackjack strategy engine with
-# what they need below them: the shoe's card codes and shuffle, the random source and the alert;
-# and the counting rules: the count systems' tags, the true count and the bet ramp. The program's own services (the
-# registry, the file test, the launcher) are not part of it. Everything here belongs to the install
+# The toolkit is the deck, the card names and the poker hand with what they need below them: the
+# shoe's card codes and shuffle, the random source and the alert; and the counting rules: the
+# count systems' tags, the true count and the bet ramp; and the blackjack strategy engine. The
+# program's own services (the registry, the file test, the launcher) are not part of it. Everything here belongs to the install
 # component "toolkit".
 
 include(CMakePackageConfigHelpers)
@@ -64,6 +64,8 @@ if(BUILD_TESTING)
   set(_vorpeth_consumer_flags "")
   if(VORPETH_SANITIZE)
     set(_vorpeth_consumer_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")
+  elseif(VORPETH_TSAN)
+    set(_vorpeth_consumer_flags "-fsanitize=thread")
   endif()
   add_test(NAME toolkit_install_test
     COMMAND ${CMAKE_COMMAND}

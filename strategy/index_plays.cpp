@@ -32,36 +32,63 @@ ValueTags TagsByValue(std::span<const std::int8_t, 13> tagsTwoToAce, std::int8_t
   return tags;
 }
 
+ValueTags TagsOf(const CountSystem& system) {
+  return TagsByValue(std::span<const std::int8_t, 13>(system.tags), system.redSeven);
+}
+
+namespace {
+struct SystemName {
+  CountSystemId id;
+  std::string_view key;
+};
+constexpr std::array<SystemName, 7> kSystemKeys = {{
+    {CountSystemId::HiLo, "hilo"},
+    {CountSystemId::KO, "ko"},
+    {CountSystemId::HiOptI, "hiopt1"},
+    {CountSystemId::HiOptII, "hiopt2"},
+    {CountSystemId::OmegaII, "omega2"},
+    {CountSystemId::Zen, "zen"},
+    {CountSystemId::Red7, "red7"},
+}};
+}  // namespace
+
+std::string_view SystemKey(CountSystemId id) {
+  for (const auto& s : kSystemKeys) {
+    if (s.id == id) return s.key;
+  }
+  throw std::out_of_range("SystemKey: no such count system");
+}
+
+std::optional<CountSystemId> SystemOfKey(std::string_view key) {
+  for (const auto& s : kSystemKeys) {
+    if (s.key == key) return s.id;
+  }
+  return std::nullopt;
+}
+
 std::array<double, kValues> ShiftedShoe(const TableRules& rules, const ValueTags& tags,
                                         double trueCount) {
   const Composition full = Composition::FullShoe(rules.decks);
   std::array<double, kValues> n{};
   double cards = 0;
+  double tagSum = 0;
   for (int v = 0; v < kValues; ++v) {
     n[static_cast<std::size_t>(v)] = full.cards[static_cast<std::size_t>(v)];
-    cards += full.cards[static_cast<std::size_t>(v)];
+    cards += n[static_cast<std::size_t>(v)];
+    tagSum += n[static_cast<std::size_t>(v)] * tags[static_cast<std::size_t>(v)];
   }
-  if (trueCount == 0) return n;
-  // Cards come out of the side whose tags have the count's sign: a positive count means low
-  // cards were seen.
-  const double sign = trueCount > 0 ? 1 : -1;
-  double weight = 0;   // sum of count * |tag| over that side
-  double weight2 = 0;  // sum of count * tag^2
+  // Tags measured from their mean over the shoe, so that an unbalanced system shifts the shoe
+  // about its own middle.
+  const double mean = tagSum / cards;
+  double spread = 0;  // sum of count * (tag - mean)^2
   for (int v = 0; v < kValues; ++v) {
-    const double tag = tags[static_cast<std::size_t>(v)] * sign;
-    if (tag > 0) {
-      weight += n[static_cast<std::size_t>(v)] * tag;
-      weight2 += n[static_cast<std::size_t>(v)] * tag * tag;
-    }
+    const double d = tags[static_cast<std::size_t>(v)] - mean;
+    spread += n[static_cast<std::size_t>(v)] * d * d;
   }
-  if (weight2 <= 0) return n;
-  // Taking beta * count * tag of each: running count beta * weight2, cards left
-  // cards - beta * weight; true count = running * 52 / left.
-  const double t = std::abs(trueCount);
-  const double beta = t * cards / (52 * weight2 + t * weight);
+  const double tilt = spread > 0 ? trueCount * cards / (52 * spread) : 0;
   for (int v = 0; v < kValues; ++v) {
-    const double tag = tags[static_cast<std::size_t>(v)] * sign;
-    if (tag > 0) n[static_cast<std::size_t>(v)] *= std::max(0.0, 1 - beta * tag);
+    const double d = tags[static_cast<std::size_t>(v)] - mean;
+    n[static_cast<std::size_t>(v)] *= kShoeLeft * std::max(0.0, 1 - tilt * d);
   }
   return n;
 }

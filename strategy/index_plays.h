@@ -2,11 +2,13 @@
 
 // Index plays: the true counts at which a count system changes the basic play.
 //
-// Method: the exact shifted-shoe computation. For a true count t, the full shoe is shifted as the
-// count implies: when t > 0 the cards of positive tag are taken out in proportion to their count
-// in the shoe and to their tag, until the cards taken out give a running count of t per deck
-// left; when t < 0 the cards of negative tag likewise. Every cell is then worked out exactly at
-// that (fractional) composition, as the chart is. A play's index is where its value crosses the
+// Method: the exact shifted-shoe computation. For a true count t the shoe is taken half dealt, its
+// cards left in the proportions the count implies on average: each value's share of the full
+// shoe tilted in proportion to its tag, n_v = n0_v * (1 - k * tag_v) / 2, with k such that the
+// cards gone give a running count of t per deck left (k = t * cards / (52 * sum n0_v * tag_v^2)).
+// This is the composition to which the count's own regression on the cards points, the model
+// behind the effect-of-removal method, but each cell is then worked out exactly at that
+// (fractional) composition, as the chart is. A play's index is where its value crosses the
 // value of the play it replaces, found by bisection, rounded to the nearest whole count: the play
 // is taken from that true count on.
 
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../counting/count_system.h"
 #include "chart.h"
 
 namespace vorpeth {
@@ -28,8 +31,17 @@ using ValueTags = std::array<double, kValues>;
 // The tags of a count-system table given by rank Two to Ace (13 tags), with the tag of a red Seven
 // where it differs from a black one.
 ValueTags TagsByValue(std::span<const std::int8_t, 13> tagsTwoToAce, std::int8_t redSeven);
+// The same for one of the count systems' table.
+ValueTags TagsOf(const CountSystem& system);
+
+// The short name a command line gives a system: "hilo", "ko", "hiopt1", "hiopt2", "omega2", "zen",
+// "red7"; and back (nothing for any other text).
+std::string_view SystemKey(CountSystemId id);
+std::optional<CountSystemId> SystemOfKey(std::string_view key);
 
 inline constexpr int kLowestIndex = -10;
+// The part of the shoe left at which the index tables are worked out.
+inline constexpr double kShoeLeft = 0.5;
 inline constexpr int kHighestIndex = 10;
 
 struct IndexPlay {
