@@ -47,6 +47,7 @@ void FindIndex(const StrategyCell& cell, bool surrenderAllowed, int count, PlayG
   if (decided != nullptr) {
     grade.index = decided->threshold;
     grade.indexAtOrBelow = decided->atOrBelow;
+    grade.indexPlay = decided->play;
   }
 }
 
@@ -107,10 +108,16 @@ PlayGrade Grader::GradePlay(const Hand& hand, CardCode up, ActionSet allowed, in
     g.text += ".";
   } else {
     g.text = "Mistake: " + Verb(chosen) + " on " + situation + ". Right: " + Verb(g.right);
-    if (g.kind == MistakeKind::Index && g.index) {
-      g.text += std::string(g.right == g.basic ? ", basic strategy, since the index play " : ", by the index ") +
-                (g.indexAtOrBelow ? "at or below " : "from ") + SignedCount(*g.index) + " does " +
-                (g.right == g.basic ? "not apply" : "apply") + " at " + at;
+    if (g.kind == MistakeKind::Index && g.index && g.right != g.basic) {
+      g.text += ", the index play from " + SignedCount(*g.index) + (g.indexAtOrBelow ? " down" : " up") + ", at " + at;
+    } else if (g.kind == MistakeKind::Index && g.index) {
+      // The play made is this cell's index play, at a count where it does not hold. A deviation
+      // that gives back the basic play means the index play holds on the other side of it.
+      const bool givesBasic = g.indexPlay && FirstAction(*g.indexPlay) == g.basic;
+      const bool upward = g.indexAtOrBelow ? givesBasic : !givesBasic;
+      g.text += ", basic strategy: " + Verb(chosen) + " is the index play only " +
+                (upward ? "from " + SignedCount(*g.index) + " up" : "below " + SignedCount(*g.index)) +
+                ", and this is " + at;
     } else {
       g.text += ", basic strategy";
     }

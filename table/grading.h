@@ -25,6 +25,7 @@ struct PlayGrade {
   // The index play that decides this hand, when one does: its count and its direction.
   std::optional<int> index;
   bool indexAtOrBelow = false;
+  std::optional<Play> indexPlay;  // what the index's deviation plays, when one decides
   int count = 0;
   // What the wrong play gave up, in units of the hand's bet, at the exact shoe; nothing when
   // the play was right or the engine could not value it.

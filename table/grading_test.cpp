@@ -74,7 +74,7 @@ const Deal kDeals[] = {
     {true, "Tc 2d 3s", 6, Action::Stand, Action::Hit},
     {false, "7c 3d Ts", 0, Action::Hit, Action::Hit},                 // 10 v 10
     {false, "7c 3d Ts", 8, Action::Double, Action::Hit},
-    {true, "Tc 2d 6s", -4, Action::Hit, Action::Stand},               // 12 v 6 at a low count
+    {true, "Tc 2d 6s", -7, Action::Hit, Action::Stand},               // 12 v 6 at a low count
     {false, "9c 9d 7s", 0, Action::Stand, Action::Stand},             // 9,9 v 7
     {false, "Ac Ad As", 0, Action::Split, Action::Split},
 };
@@ -126,12 +126,15 @@ TEST(Grader, AWrongPlaySaysWhatWasRightWhyAndWhatItCost) {
   EXPECT_LE(*index.index, 2);
   ASSERT_TRUE(index.cost.has_value());
   EXPECT_GE(*index.cost, 0.0);
-  EXPECT_NE(index.text.find("Right: stand, by the index from"), std::string::npos) << index.text;
+  EXPECT_NE(index.text.find("Right: stand, the index play from "), std::string::npos) << index.text;
   EXPECT_NE(index.text.find("true count +4"), std::string::npos) << index.text;
 
   const PlayGrade basic = grader.GradePlay(hand, round.DealerUpCard(), round.Allowed(), 1, -5, Action::Stand, &unseen);
   EXPECT_EQ(basic.kind, MistakeKind::Index);  // standing is this cell's index play, taken too soon
   EXPECT_EQ(basic.right, Action::Hit);
+  EXPECT_NE(basic.text.find("Right: hit, basic strategy: stand is the index play only from "), std::string::npos)
+      << basic.text;
+  EXPECT_NE(basic.text.find(" up, and this is true count -5."), std::string::npos) << basic.text;
 
   // Standing on 20 is never an index question: hitting it is a basic mistake, and a costly one.
   TableShoe shoe2(8, 0.75, 1);

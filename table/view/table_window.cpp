@@ -432,14 +432,20 @@ void TableWindow::Refresh() {
   };
   dealer_->SetHand(shown.dealer, describe(QStringLiteral("Dealer"), shown.dealer, shown.dealerTotal, {}), false);
   dealerTotal_->setText(ToQString(shown.dealerTotal));
+  dealerTotal_->setVisible(!shown.dealerTotal.empty());
   for (int s = 0; s < table::kMaxSeats; ++s) {
     const bool present = s < static_cast<int>(shown.seats.size());
     const table::ShownSeat* seat = present ? &shown.seats[static_cast<std::size_t>(s)] : nullptr;
     QLabel* name = seatNames_[static_cast<std::size_t>(s)];
     name->setVisible(present);
     if (present) {
-      name->setText(ToQString(seat->name));
-      name->setAccessibleName(ToQString(seat->name));
+      QStringList totals;
+      for (const table::ShownHand& hand : seat->hands) {
+        if (!hand.total.empty()) totals << ToQString(hand.total);
+      }
+      const QString text = ToQString(seat->name) + (totals.isEmpty() ? QString() : QStringLiteral(": ") + totals.join(QStringLiteral(" / ")));
+      name->setText(text);
+      name->setAccessibleName(text);
     }
     for (int h = 0; h < table::kMaxHandsPerSeat; ++h) {
       HandView* view = seatHands_[static_cast<std::size_t>(s)][static_cast<std::size_t>(h)];
