@@ -11,7 +11,7 @@
 
 #include "app/appearance_settings.h"
 #include "dialogs/view/dialog_manager.h"
-#include "dialogs/view/qt_services.h"
+#include "qtsupport/qt_services.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
 #include "platform/app_info.h"

@@ -27,7 +27,7 @@
 #include "qtsupport/pixels.h"
 #include "qtsupport/to_qstring.h"
 #include "trainer/trainer_layout.h"
-#include "trainer/view/frm_card_source.h"
+#include "resources/frm_card_source.h"
 #include "trainer/view/table_words.h"
 
 namespace vorpeth::view {

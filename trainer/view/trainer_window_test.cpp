@@ -23,7 +23,7 @@
 #include "trainer/frm_bj_main.h"
 #include "trainer/testing/fake_host.h"
 #include "trainer/testing/stacked_shoe.h"
-#include "trainer/view/frm_card_source.h"
+#include "resources/frm_card_source.h"
 
 namespace vorpeth::view {
 namespace {
