@@ -5,7 +5,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -28,6 +32,48 @@ double Luminance(const QColor& colour) {
   return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) +
          0.0722 * Linear(colour.blue());
 }
+
+// The platform's style, with a line in the text colour around every frame, field, box and
+// button: the styles draw those edges a shade darker than the window, which on the black of
+// high contrast cannot be seen. Sizes and places are the style's own, so nothing moves.
+class HighContrastStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+      case PE_FrameLineEdit:
+      case PE_IndicatorCheckBox:
+      case PE_IndicatorRadioButton:
+      case PE_FrameGroupBox:
+      case PE_PanelButtonCommand:
+      case PE_Frame:
+        Outline(option->rect, option, painter);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox || control == CC_SpinBox) Outline(option->rect, option, painter);
+  }
+
+ private:
+  static void Outline(const QRect& rect, const QStyleOption* option, QPainter* painter) {
+    const bool enabled = option->state & State_Enabled;
+    painter->save();
+    painter->setPen(option->palette.color(enabled ? QPalette::Active : QPalette::Disabled,
+                                          QPalette::WindowText));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
 
 }  // namespace
 
@@ -196,8 +242,11 @@ void Appearance::SetHighContrast(bool on) {
   highContrast_ = on;
   if (on) {
     plainPalette_ = QApplication::palette();
+    plainStyle_ = QApplication::style()->name();
+    QApplication::setStyle(new HighContrastStyle(QStyleFactory::create(plainStyle_)));
     QApplication::setPalette(HighContrastPalette());
   } else {
+    QApplication::setStyle(QStyleFactory::create(plainStyle_));
     QApplication::setPalette(plainPalette_);
   }
   // The widgets learn of the new palette from posted events; they have it before the windows

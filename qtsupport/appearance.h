@@ -19,6 +19,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -86,7 +87,8 @@ class Appearance final : public QObject {
   double UserTextScale() const { return userScale_; }
   void SetUserTextScale(double scale);
   bool HighContrast() const { return highContrast_; }
-  // Sets the application's palette to HighContrastPalette, or back to the style's own.
+  // Sets the application's palette to HighContrastPalette, with the style drawing a light edge
+  // around every control, or back to the palette and style it had.
   void SetHighContrast(bool on);
 
   // The scale the windows are drawn at: the system font's times the setting's.
@@ -104,7 +106,8 @@ class Appearance final : public QObject {
   Appearance() = default;
   double userScale_ = 1.0;
   bool highContrast_ = false;
-  QPalette plainPalette_;  // the application's palette before high contrast
+  QPalette plainPalette_;  // the application's palette and style before high contrast
+  QString plainStyle_;
 };
 
 }  // namespace vorpeth::view
