@@ -190,6 +190,39 @@ TEST_F(DrillAccessTest, TitlesLabelTheirFieldsAndThePromptAndStatusExposeTheirTe
   EXPECT_GE(labelled, 10);  // the settings' fields and the answer
 }
 
+// The plot takes the focus, and a screen reader reads its marks as a table of the attempts.
+TEST_F(DrillAccessTest, ThePlotIsFocusableAndReadsAsATable) {
+  window_->DrillChoice()->setCurrentIndex(2);  // bet
+  for (const char* answer : {"9", "1", "5"}) {  // one no answer, then two graded
+    if (drill_.phase() == drill::Phase::Ready) window_->StartButton()->click();
+    window_->AnswerField()->setText(answer);
+    QTest::keyClick(window_->AnswerField(), Qt::Key_Return);
+  }
+  ASSERT_EQ(drill_.Record().size(), 2u);
+  RecordPlotWidget* plot = window_->Plot();
+  plot->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), plot);
+  QAccessibleInterface* a = Access(plot);
+  EXPECT_EQ(a->role(), QAccessible::Table);
+  EXPECT_EQ(a->text(QAccessible::Name), "Session plot");
+  QAccessibleTableInterface* table = a->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->columnCount(), 3);
+  EXPECT_EQ(table->columnDescription(1), "Time (s)");
+  for (int row = 0; row < 2; ++row) {
+    const drill::Attempt& attempt = drill_.Record()[static_cast<std::size_t>(row)];
+    EXPECT_EQ(table->cellAt(row, 0)->text(QAccessible::Name), QString::number(attempt.number));
+    EXPECT_EQ(table->cellAt(row, 2)->text(QAccessible::Name),
+              attempt.right ? "right" : "wrong");
+    EXPECT_EQ(table->cellAt(row, 1)->tableCellInterface()->rowIndex(), row);
+    EXPECT_EQ(table->cellAt(row, 1), table->cellAt(row, 1)) << "one object per cell";
+    EXPECT_EQ(table->cellAt(row, 1)->parent(), a);
+  }
+  EXPECT_EQ(a->childCount(), 6);
+  EXPECT_EQ(a->indexOfChild(table->cellAt(1, 2)), 5);
+}
+
 // Larger text draws the whole window larger; the table's cards grow with it, drawn sharp.
 TEST_F(DrillAccessTest, ATextScaleDrawsTheWindowLargerAndItStillFitsTheScreen) {
   const double points = window_->font().pointSizeF();
