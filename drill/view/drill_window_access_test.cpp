@@ -26,7 +26,7 @@
 #include "drill/view/drill_window.h"
 #include "drill/view/record_plot_widget.h"
 #include "platform/testing/fake_random.h"
-#include "platform/testing/fake_services.h"
+#include "platform/system/testing/fake_services.h"
 #include "qtsupport/accessibility.h"
 #include "qtsupport/appearance.h"
 #include "qtsupport/voice.h"
@@ -98,7 +98,7 @@ TEST_F(DrillAccessTest, TheOwnVoicesPaceWaitsForEachWordAndSkipsNoCard) {
   window_->OwnVoice()->setChecked(true);
   window_->PaceChoice()->setCurrentIndex(11);  // 8 cards a second
   window_->Adaptive()->setChecked(false);
-  QSignalSpy notified(window_->announcer(), &Announcer::Announced);
+  QSignalSpy notified(window_->AnnouncerWidget(), &Announcer::Announced);
   window_->StartButton()->click();
   EXPECT_EQ(drill_.PaceLimit(), std::nullopt) << "the voice is heard finishing: no limit";
   QTRY_VERIFY_WITH_TIMEOUT(drill_.CardsSeen() >= 8, 5000);
@@ -146,10 +146,10 @@ TEST_F(DrillAccessTest, F8SaysTheCardsOfTheAttemptAgain) {
   window_->StartButton()->click();
   QTest::keyClick(window_, Qt::Key_Space);
   QTest::keyClick(window_, DrillWindow::kRepeatKey);
-  EXPECT_EQ(Access(window_->announcer())->text(QAccessible::Name), "Four");
+  EXPECT_EQ(Access(window_->AnnouncerWidget())->text(QAccessible::Name), "Four");
   window_->StopButton()->click();
   QTest::keyClick(window_, DrillWindow::kRepeatKey);
-  EXPECT_EQ(Access(window_->announcer())->text(QAccessible::Name), "The 2 cards: Three, Four.");
+  EXPECT_EQ(Access(window_->AnnouncerWidget())->text(QAccessible::Name), "The 2 cards: Three, Four.");
 }
 
 // Every title labels its field, no name is repeated in its value, and the prompt and the status
@@ -194,7 +194,7 @@ TEST_F(DrillAccessTest, TitlesLabelTheirFieldsAndThePromptAndStatusExposeTheirTe
 TEST_F(DrillAccessTest, ThePlotIsFocusableAndReadsAsATable) {
   window_->DrillChoice()->setCurrentIndex(2);  // bet
   for (const char* answer : {"9", "1", "5"}) {  // one no answer, then two graded
-    if (drill_.phase() == drill::Phase::Ready) window_->StartButton()->click();
+    if (drill_.CurrentPhase() == drill::Phase::Ready) window_->StartButton()->click();
     window_->AnswerField()->setText(answer);
     QTest::keyClick(window_->AnswerField(), Qt::Key_Return);
   }

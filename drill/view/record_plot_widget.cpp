@@ -21,8 +21,6 @@ constexpr int kTopMargin = 10;
 constexpr int kBottomMargin = 22;
 constexpr double kMark = 4.0;
 
-QString Seconds(double seconds);
-
 // The plot read as a table, one row for each attempt it shows: the attempt's number, its time
 // and its result, as the marks show them.
 constexpr int kPlotColumns = 3;
@@ -141,14 +139,10 @@ QAccessibleInterface* PlotFactory(const QString& className, QObject* object) {
   return nullptr;
 }
 
-QString Seconds(double seconds) {
-  return ToQString(drill::HundredthsText(drill::ToHundredths(seconds), '.')) +
-         QStringLiteral(" s");
-}
-
 }  // namespace
 
-RecordPlotWidget::RecordPlotWidget(QWidget* parent) : QWidget(parent) {
+RecordPlotWidget::RecordPlotWidget(char decimalSeparator, QWidget* parent)
+    : QWidget(parent), separator_(decimalSeparator) {
   static const bool installed = [] {
     QAccessible::installFactory(PlotFactory);
     return true;
@@ -171,6 +165,10 @@ const QColor& RecordPlotWidget::WrongColour() {
   return colour;
 }
 
+QString RecordPlotWidget::Seconds(long long hundredths) const {
+  return ToQString(drill::HundredthsText(hundredths, separator_)) + QStringLiteral(" s");
+}
+
 void RecordPlotWidget::SetRecord(const std::vector<drill::Attempt>& record) {
   record_ = record;
   const drill::RecordPlot plot = drill::PlotOf(record_);
@@ -182,7 +180,7 @@ void RecordPlotWidget::SetRecord(const std::vector<drill::Attempt>& record) {
                   .arg(plot.points.size())
                   .arg(plot.points.size() == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"))
                   .arg(right)
-                  .arg(Seconds(static_cast<double>(record_.back().time.count()) / 1000.0))
+                  .arg(Seconds(drill::TimeHundredths(record_.back().time)))
                   .arg(record_.back().right ? QStringLiteral("right") : QStringLiteral("wrong"));
   }
   if (summary != accessibleDescription()) setAccessibleDescription(summary);
@@ -203,7 +201,7 @@ QString RecordPlotWidget::CellText(int row, int column) const {
     case 0:
       return QString::number(a.number);
     case 1:
-      return ToQString(drill::HundredthsText((a.time.count() + 5) / 10, '.'));
+      return ToQString(drill::HundredthsText(drill::TimeHundredths(a.time), separator_));
     case 2:
       return a.right ? QStringLiteral("right") : QStringLiteral("wrong");
     default:
@@ -241,7 +239,7 @@ void RecordPlotWidget::paintEvent(QPaintEvent* /*event*/) {
   for (const double share : {0.0, 0.5, 1.0}) {
     const double y = area.bottom() - share * area.height();
     painter.drawLine(QPointF(area.left() - 3, y), QPointF(area.left(), y));
-    const QString text = Seconds(share * plot.topSeconds);
+    const QString text = Seconds(drill::ToHundredths(share * plot.topSeconds));
     painter.drawText(QRectF(0, y - metrics.height() / 2.0, kLeftMargin - 5, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, text);
   }

@@ -22,6 +22,7 @@
 #include "shoe/card_code.h"
 #include "trainer/frm_bj_main.h"
 #include "qtsupport/accessibility.h"
+#include "qtsupport/colours.h"
 #include "qtsupport/appearance.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/pixels.h"
@@ -36,7 +37,6 @@ namespace {
 namespace layout = trainer_layout;
 
 constexpr int kNoPictureShown = -1;
-const QColor kTableGreen(0, 128, 0);
 
 // Every text of the window is bold.
 QFont Font(std::string_view family, double points) { return DesignFont(family, points, true); }
@@ -136,7 +136,7 @@ void TrainerWindow::CreateTable() {
   frame1_ = table;
   frame1_->setGeometry(PixelRect(layout::kFrame1));
   QPalette green = frame1_->palette();
-  green.setColor(QPalette::Window, kTableGreen);
+  green.setColor(QPalette::Window, TableGreen());
   frame1_->setPalette(green);
   frame1_->setAutoFillBackground(true);
   frame1_->setAccessibleName(QStringLiteral("Card table"));
@@ -391,7 +391,7 @@ void TrainerWindow::ApplyAppearance() {
   }
   const bool high = appearance.HighContrast();
   QPalette table = frame1_->palette();
-  table.setColor(QPalette::Window, high ? HighContrastTable() : kTableGreen);
+  table.setColor(QPalette::Window, high ? HighContrastTable() : TableGreen());
   frame1_->setPalette(table);
   for (QLineEdit* display : {txtCardsLeft_, txtCardsLeftbyDecks_}) {
     QPalette greyed = display->palette();
