@@ -271,6 +271,7 @@ void DrillWindow::ApplyAppearance() {
   tableFrame_->setMinimumHeight(Scaled(kCardPictureHeight + 24, scale_));
   status_->setMinimumHeight(2 * QFontMetrics(font()).height());
   table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+  table_->horizontalHeader()->setFont(font());
   QPalette green = tableFrame_->palette();
   green.setColor(QPalette::Window, appearance.HighContrast() ? HighContrastTable() : TableGreen());
   green.setColor(QPalette::WindowText, Qt::white);

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <algorithm>
 #include <map>
 #include <QPaintEvent>
 #include <QPainter>
@@ -210,8 +211,13 @@ QString RecordPlotWidget::CellText(int row, int column) const {
 }
 
 QRectF RecordPlotWidget::PlotArea() const {
-  return QRectF(kLeftMargin, kTopMargin, width() - kLeftMargin - kRightMargin,
-                height() - kTopMargin - kBottomMargin);
+  // Room for the labels in the widget's font, which grows with the text scale.
+  const QFontMetrics metrics(font());
+  const double top = drill::PlotOf(record_).topSeconds;
+  const int left = std::max(kLeftMargin, metrics.horizontalAdvance(Seconds(drill::ToHundredths(top / 2))) + 11);
+  const int above = std::max(kTopMargin, metrics.height() / 2 + 2);
+  const int below = std::max(kBottomMargin, metrics.height() + 6);
+  return QRectF(left, above, width() - left - kRightMargin, height() - above - below);
 }
 
 std::vector<QPointF> RecordPlotWidget::PointPlaces() const {
@@ -240,10 +246,10 @@ void RecordPlotWidget::paintEvent(QPaintEvent* /*event*/) {
     const double y = area.bottom() - share * area.height();
     painter.drawLine(QPointF(area.left() - 3, y), QPointF(area.left(), y));
     const QString text = Seconds(drill::ToHundredths(share * plot.topSeconds));
-    painter.drawText(QRectF(0, y - metrics.height() / 2.0, kLeftMargin - 5, metrics.height()),
+    painter.drawText(QRectF(0, y - metrics.height() / 2.0, area.left() - 5, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, text);
   }
-  painter.drawText(QRectF(area.left(), area.bottom() + 3, area.width(), kBottomMargin - 3),
+  painter.drawText(QRectF(area.left(), area.bottom() + 3, area.width(), height() - area.bottom() - 3),
                    Qt::AlignHCenter | Qt::AlignTop,
                    record_.empty() ? QStringLiteral("no attempts yet")
                                    : QStringLiteral("time per attempt"));
