@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QLayout>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -172,6 +174,49 @@ void PlaceBeside(QWidget* window, const QWidget* other) {
     }
   }
   window->move(best.topLeft());
+}
+
+void ScaleDesignedWindow(QWidget* window, double scale) {
+  static constexpr char kPlace[] = "vorpethDesignedPlace";
+  static constexpr char kFont[] = "vorpethDesignedFont";
+  static constexpr char kSize[] = "vorpethDesignedSize";
+  if (!window->property(kSize).isValid()) {
+    if (scale == 1.0) return;  // as designed: nothing to note or change
+    window->setProperty(kSize, window->size());
+    window->setProperty(kFont, window->font());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (w->isWindow()) continue;
+      w->setProperty(kPlace, w->geometry());
+      w->setProperty(kFont, w->font());
+    }
+  }
+  const QSize size = Scaled(window->property(kSize).toSize(), scale);
+  window->setFont(ScaledFont(window->property(kFont).value<QFont>(), scale));
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const QVariant place = w->property(kPlace);
+    if (!place.isValid()) continue;
+    w->setFont(ScaledFont(w->property(kFont).value<QFont>(), scale));
+    const QWidget* parent = w->parentWidget();
+    if (parent == nullptr || parent->layout() == nullptr) w->setGeometry(Scaled(place.toRect(), scale));
+  }
+  if (window->minimumSize() == window->maximumSize()) {
+    window->setFixedSize(size);
+  } else {
+    window->resize(size);
+  }
+}
+
+void FollowTextScale(QWidget* window) {
+  QSize designed = window->size();
+  const auto apply = [window, designed] {
+    const QSize room = AvailableArea(window).size() - FrameAllowance(window);
+    const double scale = FittingScale(designed, room, Appearance::Instance().TextScale());
+    const bool scaled = window->property("vorpethDesignedSize").isValid();
+    ScaleDesignedWindow(window, scale);
+    if (scale != 1.0 || scaled) FitIntoScreen(window);  // grown from its designed place
+  };
+  apply();
+  QObject::connect(&Appearance::Instance(), &Appearance::Changed, window, apply);
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {
