@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "dialogs/view/dialog_manager.h"
-#include "dialogs/view/qt_services.h"
+#include "qtsupport/qt_services.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
 #include "platform/app_info.h"

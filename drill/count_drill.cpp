@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "cards/card.h"
-#include "shoe/count_rules.h"
+#include "counting/count_rules.h"
 
 namespace vorpeth::drill {
 namespace {

@@ -15,9 +15,10 @@
 
 #include "drill/answer_text.h"
 #include "drill/clock.h"
-#include "drill/count_system.h"
+#include "counting/count_system.h"
 #include "drill/pace.h"
 #include "drill/session_record.h"
+#include "platform/form.h"
 #include "platform/random_source.h"
 #include "shoe/bj_deck.h"
 
@@ -58,7 +59,7 @@ enum class Phase {
   Answering,  // waiting for the answer; Stop drops the attempt
 };
 
-class CountDrill {
+class CountDrill : public Form {
  public:
   // The drill's own shoe draws from `random`; answers are timed by `clock`. Answers are typed
   // with `decimalSeparator` (or '.') and numbers are shown with it.
@@ -129,8 +130,10 @@ class CountDrill {
   void Escape();
   // Closing the window: drops an attempt under way and tells the unload listener. The settings,
   // the pace and the record stay for the next opening.
-  void Form_Unload();
-  void SetUnloadListener(std::function<void()> listener) { unloadListener_ = std::move(listener); }
+  void Form_Unload() override;
+  void SetUnloadListener(std::function<void()> listener) override {
+    unloadListener_ = std::move(listener);
+  }
 
  private:
   void Changed();

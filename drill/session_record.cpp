@@ -1,11 +1,5 @@
 #include "drill/session_record.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <system_error>
-
 #include "drill/answer_text.h"
 
 namespace vorpeth::drill {
@@ -26,18 +20,6 @@ std::string PaceField(const Attempt& attempt) {
 }
 
 }  // namespace
-
-std::string_view DrillName(DrillKind drill) {
-  switch (drill) {
-    case DrillKind::Countdown:
-      return "Deck countdown";
-    case DrillKind::TrueCount:
-      return "True count";
-    case DrillKind::Bet:
-      return "Bet";
-  }
-  return "";
-}
 
 std::string CsvField(std::string_view text) {
   const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -83,38 +65,6 @@ std::string RecordCsv(const std::vector<Attempt>& record) {
     csv += "\r\n";
   }
   return csv;
-}
-
-std::optional<std::string> WriteTextFile(const std::filesystem::path& path, std::string_view text) {
-  const auto failed = [&path](const std::string& why) {
-    return "The record could not be saved to " + path.string() + ": " + why +
-           ". Nothing of the record is lost; choose another file.";
-  };
-  std::filesystem::path temporary = path;
-  temporary += ".part";
-  {
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      return failed(errno != 0 ? std::strerror(errno) : "the file cannot be created");
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      const std::string why = errno != 0 ? std::strerror(errno) : "the file cannot be written";
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return failed(why);
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return failed(error.message());
-  }
-  return std::nullopt;
 }
 
 }  // namespace vorpeth::drill

@@ -4,18 +4,14 @@
 // written to a CSV file when the user asks.
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "drill/drill_kind.h"
+
 namespace vorpeth::drill {
-
-enum class DrillKind { Countdown, TrueCount, Bet };
-
-// "Deck countdown", "True count", "Bet".
-std::string_view DrillName(DrillKind drill);
 
 struct Attempt {
   int number = 0;  // 1 for the session's first attempt
@@ -38,9 +34,5 @@ std::string CsvField(std::string_view text);
 // '.' whatever the locale, so the file reads the same everywhere; a pace of one's own key presses
 // is "own", a drill without a pace leaves the field empty.
 std::string RecordCsv(const std::vector<Attempt>& record);
-
-// Writes `text` to `path`, replacing the file only once the whole text is written: a failed write
-// leaves any earlier file as it was. Returns a message for the user on failure, nothing on success.
-std::optional<std::string> WriteTextFile(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace vorpeth::drill

@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace vorpeth::drill {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::vector<Attempt> TwoAttempts() {
   Attempt countdown;
@@ -63,53 +58,6 @@ TEST(RecordCsvTest, TextFieldsAreQuotedWhenTheyHoldTheSeparatorQuotesOrBreaks) {
   std::vector<Attempt> record = TwoAttempts();
   record[1].system = "Mine, \"custom\"";
   EXPECT_NE(RecordCsv(record).find(",True count,\"Mine, \"\"custom\"\"\",6,"), std::string::npos);
-}
-
-class WriteTextFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vorpeth_drill_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  fs::path dir_;
-};
-
-TEST_F(WriteTextFileTest, WritesTheWholeTextAndReplacesAnOlderFile) {
-  const fs::path file = dir_ / "record.csv";
-  const std::string csv = RecordCsv(TwoAttempts());
-  EXPECT_EQ(WriteTextFile(file, "old"), std::nullopt);
-  EXPECT_EQ(WriteTextFile(file, csv), std::nullopt);
-  EXPECT_EQ(Read(file), csv);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
-      << "no scratch file is left behind";
-}
-
-TEST_F(WriteTextFileTest, AFailedWriteSaysWhereAndWhyAndKeepsWhatWasThere) {
-  const fs::path missing = dir_ / "no such folder" / "record.csv";
-  const auto message = WriteTextFile(missing, "text");
-  ASSERT_TRUE(message.has_value());
-  EXPECT_NE(message->find(missing.string()), std::string::npos) << *message;
-  EXPECT_NE(message->find("Nothing of the record is lost"), std::string::npos) << *message;
-
-  // A folder where the file should go: nothing is written over it.
-  const fs::path folder = dir_ / "taken.csv";
-  fs::create_directory(folder);
-  fs::create_directory(folder / "inside");
-  EXPECT_TRUE(WriteTextFile(folder, "text").has_value());
-  EXPECT_TRUE(fs::is_directory(folder / "inside"));
-  EXPECT_FALSE(fs::exists(dir_ / "taken.csv.part"));
 }
 
 }  // namespace

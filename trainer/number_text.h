@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shoe/count_rules.h"  // RoundToCents, the two-decimal rounding of every caption
+#include "counting/count_rules.h"  // RoundToCents, the two-decimal rounding of every caption
 
 namespace vorpeth {
 

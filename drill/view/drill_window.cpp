@@ -25,13 +25,14 @@
 #include "cards/card.h"
 #include "drill/answer_text.h"
 #include "drill/count_drill.h"
+#include "platform/text_file.h"
 #include "drill/view/discard_tray_widget.h"
 #include "drill/view/record_plot_widget.h"
 #include "platform/alert.h"
 #include "qtsupport/accessibility.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/to_qstring.h"
-#include "trainer/view/frm_card_source.h"
+#include "resources/frm_card_source.h"
 
 namespace vorpeth::view {
 namespace {
@@ -81,7 +82,7 @@ QString PaceItem(double cardsPerSecond, char separator) {
 }  // namespace
 
 DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
-    : FormDialog(drill, &CountDrill::Escape), drill_(drill), alert_(alert) {
+    : FormDialog(drill, [&drill] { drill.Escape(); }, Qt::Window), drill_(drill), alert_(alert) {
   setWindowTitle(QStringLiteral("Count Drill"));
   setObjectName(QStringLiteral("frmCountDrill"));
   setAccessibleName(QStringLiteral("Count Drill"));
@@ -221,7 +222,7 @@ void DrillWindow::CreateSettings(QWidget* box) {
   }
   systemChoice_ = new QComboBox(box);
   systemChoice_->setAccessibleName(QStringLiteral("Count system"));
-  for (const drill::CountSystem& system : drill::CountSystems()) {
+  for (const CountSystem& system : CountSystems()) {
     systemChoice_->addItem(ToQString(system.name), static_cast<int>(system.id));
   }
   decks_ = new QSpinBox(box);
@@ -270,7 +271,7 @@ void DrillWindow::CreateSettings(QWidget* box) {
     drill_.SetDrill(static_cast<DrillKind>(drillChoice_->currentData().toInt()));
   });
   connect(systemChoice_, &QComboBox::currentIndexChanged, this, [this] {
-    drill_.SetSystem(static_cast<drill::CountSystemId>(systemChoice_->currentData().toInt()));
+    drill_.SetSystem(static_cast<CountSystemId>(systemChoice_->currentData().toInt()));
   });
   connect(decks_, &QSpinBox::valueChanged, this, [this](int value) { drill_.SetDecks(value); });
   connect(cardsAtOnce_, &QSpinBox::valueChanged, this,
@@ -457,10 +458,11 @@ void DrillWindow::SaveAsCsv() {
 }
 
 bool DrillWindow::SaveRecordTo(const QString& path) {
-  const auto failure = drill::WriteTextFile(std::filesystem::path(path.toStdU16String()),
-                                            drill::RecordCsv(drill_.Record()));
+  const auto failure = WriteTextFile(std::filesystem::path(path.toStdU16String()),
+                                     drill::RecordCsv(drill_.Record()));
   if (failure) {
-    alert_.Show("Count Drill", *failure);
+    alert_.Show("Count Drill", "The record could not be saved. " + *failure +
+                                   " Nothing of the record is lost; choose another file.");
     return false;
   }
   status_->setText(QStringLiteral("The record of %1 attempts is saved to %2.")

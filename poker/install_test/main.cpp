@@ -1,4 +1,5 @@
-// Deals a hand from a deck and ranks it, through the installed headers and libraries only.
+// Deals a hand from a deck, ranks it and counts a card, through the installed headers and
+// libraries only.
 #include <array>
 #include <iostream>
 #include <memory>
@@ -7,6 +8,8 @@
 
 #include <vorpeth/cards/card.h>
 #include <vorpeth/cards/deck.h>
+#include <vorpeth/counting/count_rules.h>
+#include <vorpeth/counting/count_system.h>
 #include <vorpeth/poker/hand.h>
 
 #include "platform/alert.h"  // this program's own, beside the toolkit's vorpeth/platform/alert.h
@@ -58,6 +61,13 @@ int main() {
   consumer::Alert own;
   own.Show(hand.ShowTextRank());
   Expect(own.last == "Ace high Straight Flush", "own alert " + own.last);
+
+  // The counting rules: the Ace of Spades is -1 in Hi-Lo; +8 over two decks left is +4, 4 units.
+  const vorpeth::CountSystem& hiLo = vorpeth::SystemOf(vorpeth::CountSystemId::HiLo);
+  const int tag = vorpeth::TagOf(hiLo, best[4]);
+  Expect(tag == -1, "Hi-Lo tag " + std::to_string(tag));
+  Expect(vorpeth::TrueCountFor(8, 104) == 4.0, "true count");
+  Expect(vorpeth::BetUnitsFor(vorpeth::TrueCountFor(8, 104)) == 4, "bet units");
 
   std::cout << hand.ShowTextRank() << ", " << hand.ShowScore() << '\n';
   return failures == 0 ? 0 : 1;

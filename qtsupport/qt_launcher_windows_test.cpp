@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "dialogs/view/qt_services.h"
+#include "qtsupport/qt_services.h"
 #include "platform/testing/launch_probe.h"
 
 namespace vorpeth::view {
