@@ -166,6 +166,7 @@ Tables::Tables() {
               entry |= kickers << 16;
             }
             byFive[MultisetNumber(five)] = entry;
+            scoreOfFive[MultisetNumber(five)] = mixed[MultisetNumber(five)];
           }
 
   for (unsigned held = 0; held < byFlushRanks.size(); ++held) {

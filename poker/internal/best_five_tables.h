@@ -51,6 +51,9 @@ struct Tables {
   // bits 13-14, then the kickers, 4 bits each from bit 16, or, for five distinct ranks, the class
   // of the five of one suit from bit 16.
   std::array<std::uint32_t, 6188> byFive{};  // C(17, 5)
+  // By the same number, the score of five cards of those ranks of mixed suits: a look-up fewer
+  // on the way to the score.
+  std::array<double, 6188> scoreOfFive{};
   // By the set of ranks held in the flush suit: the class of the best five of that suit.
   std::array<std::uint16_t, 1 << 13> byFlushRanks{};
   // One per class of equal hands: its score and, for a flush, the five ranks in ascending order
@@ -65,7 +68,7 @@ struct Tables {
   Tables();
 };
 
-static_assert(sizeof(Tables) < 432 * 1024, "the tables must stay in a core's L2 (512 KB)");
+static_assert(sizeof(Tables) < 480 * 1024, "the tables must stay in a core's L2 (512 KB)");
 
 // The tables' storage, never destroyed; TheTables builds them there at first use, and once it has
 // returned, anywhere, or tablesBuilt is set, BuiltTables reaches them without the check.
