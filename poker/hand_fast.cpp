@@ -43,10 +43,9 @@ namespace {
 using internal::Unrolled;
 
 // The slots that a fast search or ScoreHand of codes other than a flush leaves: its five in the
-// order of the ranking's sort, then slots 5 and 6 as they were. `entry` is the multiset's entry
-// in Tables::byRanks, or for five cards one that leaves out rank 15, which none has, and `best`
-// is the class of the five.
-internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+// order of the ranking's sort, then slots 5 and 6 as they were. `entry` is the multiset's, or for
+// five cards one that leaves out rank 15, which none has, and `best` is the class of the five.
+internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
                             const internal::Tables::Class& best);
 
 // Seven codes packed a byte apiece, as slots.
@@ -101,7 +100,7 @@ constexpr auto kKept = [] {
   return kept;
 }();
 
-internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
                             const internal::Tables::Class& best) {
   const __m128i codes = _mm_cvtsi64_si128(static_cast<long long>(seven));
   // The ranks a byte each, twice. A code below 64 is 16h + l, and 16 is 3 more than 13, so its
@@ -114,9 +113,10 @@ internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
                                     _mm_and_si128(_mm_srli_epi16(twice, 4), nibble)));
   const __m128i ranks = _mm_min_epu8(sum, _mm_sub_epi8(sum, _mm_set1_epi8(kRanks)));
   // The slots of the lower left-out rank in bits 0-6, of the higher in bits 8-14. The lowest
-  // slot of each is left out, so that of two of one rank the lowest two are.
+  // slot of each is left out, so that of two of one rank the lowest two are. The left-out ranks
+  // are bytes 2 and 3 of the entry.
   const __m128i outs =
-      _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(entry)),
+      _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(entry.bits)),
                        _mm_setr_epi8(2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
   const auto slotsOf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ranks, outs)));
   const unsigned lower = slotsOf & 0x7F;
@@ -186,14 +186,14 @@ unsigned LowestZeroNibble(std::uint32_t nibbles) {
   return static_cast<unsigned>(std::countr_zero(flags | 0x80000000)) / 4;
 }
 
-internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
                             const internal::Tables::Class& best) {
   std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
   Unrolled<7>([&](std::size_t k) { ranks += kRankAt[k][seven >> (8 * k) & 0x3F]; });
-  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * ((entry >> 16) & 0xF)));
+  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * entry.LowerLeftOut()));
   // The second left-out card, not in the first one's slot when both have one rank.
   const unsigned second =
-      LowestZeroNibble((ranks ^ (0x1111111 * (entry >> 24))) | (0xFu << (4 * first)));
+      LowestZeroNibble((ranks ^ (0x1111111 * entry.HigherLeftOut())) | (0xFu << (4 * first)));
   const auto& masks = kDropMasks[first * 8 + second];
   const std::uint64_t kept =
       (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
@@ -234,8 +234,9 @@ internal::Search Hand::SlowBestFive() {
   return {words[0], words[1] | internal::Search::kSlotsAsThey};
 }
 
-// Left-out ranks for Ordered that no card has: it then leaves out no slot of five.
-constexpr std::uint32_t kNoneLeftOut = 0x0F0F0000;
+// For Ordered, a RanksEntry that leaves out rank 15, which no card has: it leaves out no slot of
+// five.
+constexpr std::uint32_t kNoneLeftOut = internal::RanksEntry::Of(0, 0, 15, 15).bits;
 
 // Five distinct codes 0 to 51 are ranked by the multiset of their ranks, or for a flush by its
 // ranks, from the sum of their kCardTerms: the score and the kicker entries at once, the order
@@ -251,34 +252,29 @@ double Hand::ScoreHand() {
   const std::uint64_t sum = reading->sum;
   const std::size_t number = std::size_t{tables.low[(sum >> 16) & 0xFFF]} +
                              tables.middle[(sum >> 28) & 0x1FFF] + tables.highOfFive[sum >> 41];
-  const std::uint32_t entry = tables.byFive[number];
+  const internal::FiveEntry entry = tables.byFive[number];
   const std::uint64_t fiveOfASuit = (sum + 0x3333) & 0x8888;
   std::uint64_t ranked = Search::kFive;
   if (fiveOfASuit != 0) [[unlikely]] {
     const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit)) / 4;
-    ranked |= (entry >> 16) | Search::kFlush | suit << 16;
-    Score = tables.classes[entry >> 16].score;
+    ranked |= entry.FlushClass() | Search::kFlush | suit << 16;
+    Score = tables.classes[entry.FlushClass()].score;
   } else {
-    ranked |= (entry & Search::kClassBits) | kNoneLeftOut;
+    ranked |= entry.Class() | kNoneLeftOut;
     Score = tables.scoreOfFive[number];
   }
-  // Kicker entries 0 to written - 1, a byte each, from 4 bits each.
-  const unsigned written = (entry >> 13) & 3;
-  const std::uint32_t kickers =
-      ((entry >> 16) & 0xF) | ((entry >> 12) & 0xF00) | ((entry >> 8) & 0xF0000);
-  const std::uint32_t writes = (1u << (8 * written)) - 1;
-  std::uint32_t entries = 0;
-  std::memcpy(&entries, Kickers.data(), sizeof entries);
-  entries = (entries & ~writes) | (kickers & writes);
-  std::memcpy(Kickers.data(), &entries, sizeof entries);
+  std::uint32_t kickers = 0;
+  std::memcpy(&kickers, Kickers.data(), sizeof kickers);
+  kickers = (kickers & ~entry.KickersMask()) | (entry.Kickers() & entry.KickersMask());
+  std::memcpy(Kickers.data(), &kickers, sizeof kickers);
   if (deferred_.Marked(internal::DeferredSearch::kSavedInSearch)) SavedCards = Saved();
-  deferred_.EnterFive({reading->seven, ranked}, written);
+  deferred_.EnterFive({reading->seven, ranked}, entry.KickersWritten());
   return Score;
 }
 
 namespace internal {
 
-Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t entry, unsigned suit,
+Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, RanksEntry entry, unsigned suit,
                    double& score, DeferredSearch& deferred) {
   unsigned held = 0;  // the ranks held in the suit
   Unrolled<7>([&](std::size_t k) {
@@ -289,7 +285,7 @@ Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t e
   const std::uint32_t best = tables.byFlushRanks[held];
   score = tables.classes[best].score;
   const Search search{seven, best | Search::kFlush | suit << 16};
-  deferred.Enter(search, entry);
+  deferred.Enter(search, entry.Reach());
   return search;
 }
 
@@ -298,9 +294,9 @@ SlotWords SearchedSlots(Search search) noexcept {
     return {search.low, search.high & ~Search::kSlotsAsThey};
   }
   // A search has built the tables.
-  const Tables::Class& best = BuiltTables().classes[search.high & Search::kClassBits];
+  const Tables::Class& best = BuiltTables().classes[search.high & kClassBits];
   if ((search.high & Search::kFlush) == 0) {
-    return Ordered(search.low, static_cast<std::uint32_t>(search.high), best);
+    return Ordered(search.low, {static_cast<std::uint32_t>(search.high)}, best);
   }
   // The flush's cards in rank order, the order the sort leaves them in.
   return Widened((best.ranks + (search.high >> 16) * kRanks * 0x0101010101) |

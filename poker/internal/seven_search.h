@@ -103,7 +103,7 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
 
 // The search of a flush of `suit`, `entry` being the multiset's (hand_fast.cpp): few hands hold
 // one.
-Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t entry, unsigned suit,
+Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, RanksEntry entry, unsigned suit,
                    double& score, DeferredSearch& deferred);
 
 // For seven distinct codes 0 to 51 once the tables are built: sets `score` to that of their best
@@ -118,7 +118,7 @@ VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
   if (!reading) return false;
   const Tables& tables = BuiltTables();
   const std::uint64_t sum = reading->sum;
-  const std::uint32_t entry =
+  const RanksEntry entry =
       tables.byRanks[std::size_t{tables.low[(sum >> 16) & 0xFFF]} +
                      tables.middle[(sum >> 28) & 0x1FFF] + tables.high[sum >> 41]];
   // A suit counter of 5 or more: with 3 added, its top bit.
@@ -128,9 +128,9 @@ VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
     out = FlushSearch(cards, reading->seven, entry, suit, score, deferred);
     return true;
   }
-  score = tables.classes[entry & Search::kClassBits].score;
-  const Search search{reading->seven, entry};
-  deferred.Enter(search, entry);
+  score = tables.classes[entry.Class()].score;
+  const Search search{reading->seven, entry.bits};
+  deferred.Enter(search, entry.Reach());
   out = search;
   return true;
 }
