@@ -143,22 +143,15 @@ internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
 
 #else
 
-// By slot k and code, the code's rank in bits 4k to 4k + 3.
-constexpr auto kRankAt = [] {
-  std::array<std::array<std::uint32_t, 64>, 7> at{};
-  for (std::size_t k = 0; k < at.size(); ++k)
-    for (std::size_t code = 0; code < 64; ++code) {
-      at[k][code] = static_cast<std::uint32_t>(code % kRanks) << (4 * k);
-    }
-  return at;
-}();
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
-// By code, four times its rank.
-constexpr auto kRankShift = [] {
-  std::array<std::uint8_t, 64> shift{};
-  for (std::size_t code = 0; code < shift.size(); ++code) shift[code] = 4 * (code % kRanks);
-  return shift;
-}();
+// Seven codes below 64 a byte apiece as their ranks a byte apiece. A code is 16h + l, and 16 is 3
+// more than 13, so its rank is l + 3h, less 13 when that is 13 or more: at most 24, so that 115
+// more sets a byte's top bit exactly then, and no byte carries into the next.
+std::uint64_t RankBytes(std::uint64_t seven) {
+  const std::uint64_t sum = (seven & 0x0F * kEachByte) + 3 * ((seven >> 4) & 0x03 * kEachByte);
+  return sum - 13 * (((sum + (128 - kRanks) * kEachByte) >> 7) & kEachByte);
+}
 
 // Seven byte fields less those of the slots `first` and `second`, the other five moved down in
 // order: by first * 8 + second, the masks of the fields that stay, move by one and move by two.
@@ -179,30 +172,32 @@ constexpr auto kDropMasks = [] {
   return masks;
 }();
 
-// The slot of the lowest nibble of the first seven that is 0, 7 if none. The flag of the lowest
-// 0 nibble is exact; only flags above it may be wrong.
-unsigned LowestZeroNibble(std::uint32_t nibbles) {
-  const std::uint32_t flags = (nibbles - 0x1111111) & ~nibbles & 0x8888888;
-  return static_cast<unsigned>(std::countr_zero(flags | 0x80000000)) / 4;
+// The slot of the lowest byte of the first seven that is 0, 7 if none. The flag of the lowest
+// 0 byte is exact; only flags above it may be wrong.
+unsigned LowestZeroByte(std::uint64_t bytes) {
+  const std::uint64_t flags = (bytes - kEachByte) & ~bytes & 0x0080808080808080;
+  return static_cast<unsigned>(std::countr_zero(flags | std::uint64_t{1} << 63)) / 8;
 }
 
 internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
                             const internal::Tables::Class& best) {
-  std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
-  Unrolled<7>([&](std::size_t k) { ranks += kRankAt[k][seven >> (8 * k) & 0x3F]; });
-  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * entry.LowerLeftOut()));
+  const std::uint64_t ranks = RankBytes(seven);
+  const unsigned first = LowestZeroByte(ranks ^ (kEachByte * entry.LowerLeftOut()));
   // The second left-out card, not in the first one's slot when both have one rank.
-  const unsigned second =
-      LowestZeroNibble((ranks ^ (0x1111111 * entry.HigherLeftOut())) | (0xFu << (4 * first)));
+  const unsigned second = LowestZeroByte((ranks ^ (kEachByte * entry.HigherLeftOut())) |
+                                         (std::uint64_t{0xFF} << (8 * first)));
   const auto& masks = kDropMasks[first * 8 + second];
-  const std::uint64_t kept =
-      (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
+  const auto keep = [&](std::uint64_t bytes) {
+    return (bytes & masks[0]) | ((bytes >> 8) & masks[1]) | ((bytes >> 16) & masks[2]);
+  };
+  const std::uint64_t kept = keep(seven);
+  const std::uint64_t keptRanks = keep(ranks);
   // By the rank of each of the five, in slot order, base-5 digits of the sort's pattern: how
   // many of the five rank lower.
   unsigned pattern = 0;
   Unrolled<5>([&](std::size_t n) {
     constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
-    const unsigned shift = kRankShift[(kept >> (8 * n)) & 0xFF];
+    const auto shift = static_cast<unsigned>(4 * ((keptRanks >> (8 * n)) & 0xFF));
     pattern += static_cast<unsigned>((best.ranks >> shift) & 0xF) * kPower[n];
   });
   std::uint64_t from = 0;
