@@ -85,7 +85,7 @@ QCheckBox* Check(const QString& text, bool on) {
 
 }  // namespace
 
-HandView::HandView(QWidget* parent) : QWidget(parent) {
+HandView::HandView(QWidget* parent, int step) : QWidget(parent), step_(step) {
   setAccessibleName(QStringLiteral("no cards"));
   setMinimumSize(kHandWidth, kCardHeight + 4);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -104,7 +104,8 @@ void HandView::SetHand(const std::vector<CardCode>& cards, const QString& descri
 void HandView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const int n = static_cast<int>(cards_.size());
-  const int step = n <= 6 ? kOverlap : (kHandWidth - 4 - kCardWidth) / (n - 1);
+  const int room = width() - 4 - kCardWidth;
+  const int step = n <= 1 || (n - 1) * step_ <= room ? step_ : room / (n - 1);
   const qreal ratio = devicePixelRatioF();
   for (int i = 0; i < n; ++i) {
     const QPixmap* picture = frmCardSource::Instance().Picture(cards_[static_cast<std::size_t>(i)], ratio);
@@ -257,7 +258,8 @@ TableWindow::~TableWindow() = default;
 void TableWindow::BuildTable() {
   auto* grid = new QGridLayout(felt_);
   auto* dealerName = new QLabel(QStringLiteral("Dealer"));
-  dealer_ = new HandView(felt_);
+  dealer_ = new HandView(felt_, 40);
+  dealer_->setFixedWidth(kCardWidth + 5 * 40 + 4);
   dealerTotal_ = new QLabel;
   dealerTotal_->setAccessibleName(QStringLiteral("Dealer's total"));
   auto* dealerRow = new QHBoxLayout;

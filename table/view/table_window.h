@@ -137,7 +137,8 @@ class HandView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit HandView(QWidget* parent);
+  // `step` is how much of each card the next leaves showing.
+  explicit HandView(QWidget* parent, int step = 16);
   void SetHand(const std::vector<CardCode>& cards, const QString& description, bool active);
   const std::vector<CardCode>& Cards() const { return cards_; }
   QSize sizeHint() const override;
@@ -148,6 +149,7 @@ class HandView : public QWidget {
  private:
   std::vector<CardCode> cards_;
   bool active_ = false;
+  int step_;
 };
 
 }  // namespace vorpeth::view
