@@ -352,6 +352,7 @@ void TableSession::Continue() {
   if (Phase() == TablePhase::ShoeOver) {
     shoes_.push_back(shoeSummary_);
     sessionSummary_.Add(shoeSummary_);
+    if (shoeListener_) shoeListener_(shoes_.back());
     shoeSummary_ = ShoeSummary{};
     shoe_.Shuffle();
     seen_ = {};

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,8 @@ class TableSession : private RoundListener {
   const ShoeSummary& CurrentShoe() const { return shoeSummary_; }
   const ShoeSummary& Session() const { return sessionSummary_; }
   const std::vector<ShoeSummary>& Shoes() const { return shoes_; }
+  // Told of each shoe's summary when the shoe ends (at the shuffle), for the practice history.
+  void SetShoeListener(std::function<void(const ShoeSummary&)> listener) { shoeListener_ = std::move(listener); }
   // The bet the spread asks for at this moment, within the table's limits and the bankroll.
   std::int32_t SpreadBet() const;
   bool Balanced() const { return balanced_; }
@@ -217,6 +220,7 @@ class TableSession : private RoundListener {
   ShoeSummary shoeSummary_;
   ShoeSummary sessionSummary_;
   std::vector<ShoeSummary> shoes_;
+  std::function<void(const ShoeSummary&)> shoeListener_;
 };
 
 }  // namespace vorpeth::table

@@ -81,7 +81,7 @@ TEST(TableSession, AShoePlayedByBasicStrategyIsGradedRightAndKeepsEveryDollar) {
     return BasicPlay(basic, t);
   });
   listen();
-  const ShoeSummary& shoe = table.CurrentShoe();
+  const ShoeSummary shoe = table.CurrentShoe();
   EXPECT_GT(rounds, 5);
   EXPECT_EQ(shoe.rounds, rounds);
   EXPECT_EQ(shoe.bets, rounds);
@@ -91,7 +91,12 @@ TEST(TableSession, AShoePlayedByBasicStrategyIsGradedRightAndKeepsEveryDollar) {
   EXPECT_EQ(table.Bankroll() - start, shoe.result);
   EXPECT_EQ(announced, shoe.result);
   EXPECT_NE(table.Verdict().find("Right"), std::string::npos);
+  std::vector<ShoeSummary> told;
+  table.SetShoeListener([&](const ShoeSummary& s) { told.push_back(s); });
   table.Continue();  // the shuffle
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rounds, rounds);
+  EXPECT_EQ(told[0].result, shoe.result);
   EXPECT_EQ(table.Phase(), TablePhase::Betting);
   EXPECT_EQ(table.Shoes().size(), 1u);
   EXPECT_EQ(table.CardsLeft(), 104);

@@ -397,6 +397,14 @@ TableSettings TableWindow::SettingsFromControls() const {
   return s;
 }
 
+void TableWindow::SetShoeListener(std::function<void(const TableSettings&, const table::ShoeSummary&)> listener) {
+  shoeListener_ = std::move(listener);
+  table::TableSession* session = session_.get();
+  session_->SetShoeListener([this, session](const table::ShoeSummary& shoe) {
+    if (shoeListener_) shoeListener_(session->Settings(), shoe);
+  });
+}
+
 bool TableWindow::Apply(const TableSettings& settings) {
   try {
     table::BetSpread::Parse(spread_->text().toStdString());
@@ -407,6 +415,7 @@ bool TableWindow::Apply(const TableSettings& settings) {
   }
   try {
     session_ = std::make_unique<table::TableSession>(settings, clock_, ++seed_);
+    if (shoeListener_) SetShoeListener(shoeListener_);
   } catch (const std::invalid_argument& e) {
     verdict_->setText(QString::fromUtf8(e.what()));
     announcer_->Announce(verdict_->text());
