@@ -88,6 +88,7 @@ TEST(TableSession, AShoePlayedByBasicStrategyIsGradedRightAndKeepsEveryDollar) {
   EXPECT_EQ(shoe.betErrors, 0);
   EXPECT_GT(shoe.plays, 0);
   EXPECT_EQ(shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors, 0);
+  EXPECT_TRUE(shoe.mistakes.empty());
   EXPECT_EQ(table.Bankroll() - start, shoe.result);
   EXPECT_EQ(announced, shoe.result);
   EXPECT_NE(table.Verdict().find("Right"), std::string::npos);
@@ -133,6 +134,8 @@ TEST(TableSession, AWrongPlayStopsTheTableAndIsCountedByKind) {
   const ShoeSummary& shoe = table.CurrentShoe();
   EXPECT_GT(stops, 0);
   EXPECT_EQ(stops, shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors);
+  ASSERT_EQ(shoe.mistakes.size(), static_cast<std::size_t>(stops + shoe.betErrors));
+  for (const std::string& m : shoe.mistakes) EXPECT_TRUE(m.rfind("Mistake: ", 0) == 0 || m.rfind("Bet mistake: ", 0) == 0) << m;
   EXPECT_GT(shoe.evLost, 0.0);
   EXPECT_NE(shoe.Text().find("Plays "), std::string::npos);
 }

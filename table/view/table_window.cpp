@@ -510,6 +510,14 @@ void TableWindow::Refresh() {
 
   if (!session_->Verdict().empty()) verdict_->setText(ToQString(session_->Verdict()));
   QString summary = QStringLiteral("This shoe: ") + ToQString(session_->CurrentShoe().Text());
+  if (phase == TablePhase::ShoeOver && !session_->CurrentShoe().mistakes.empty()) {
+    // The end-of-shoe review: every mistake, as its verdict said it.
+    summary += QStringLiteral("\nThe mistakes of this shoe:");
+    int n = 0;
+    for (const std::string& mistake : session_->CurrentShoe().mistakes) {
+      summary += QStringLiteral("\n%1. ").arg(++n) + ToQString(mistake);
+    }
+  }
   if (!session_->Shoes().empty()) {
     summary += QStringLiteral("\nThe session, %1 shoes: ").arg(session_->Shoes().size()) + ToQString(session_->Session().Text());
   }
