@@ -140,7 +140,26 @@ view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->wind
 
 void TrainerApp::OpenTablePlay() {
   const bool opening = !drillView_->table;
-  if (opening) drillView_->table = new view::TableWindow();
+  if (opening) {
+    drillView_->table = new view::TableWindow();
+    // Each shoe's summary goes into the practice history beside the drill's attempts.
+    drillView_->table->SetShoeListener([this](const table::TableSettings& settings, const table::ShoeSummary& shoe) {
+      progress::ShoeSummaryRow row;
+      row.at = clock_->Now();
+      row.system = std::string(SystemOf(settings.system).name);
+      row.decks = settings.rules.decks;
+      row.rounds = shoe.rounds;
+      row.hands = shoe.hands;
+      row.betErrors = shoe.betErrors;
+      row.playErrors = shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors;
+      row.evLost = shoe.evLost;
+      if (!history_->AddShoeSummary(row) && !toldWriteFailure_) {
+        toldWriteFailure_ = true;
+        dialogs_->alert.Show(kAppTitle, history_->Notice());
+      }
+      if (drillView_->progress) drillView_->progress->Refresh();
+    });
+  }
   view::TableWindow* window = drillView_->table;
   if (opening) {
     view::FitIntoScreen(window);

@@ -202,6 +202,31 @@ TEST(TrainerAppTest, TablePlaySitsBesideTheCountDrillOpensOnceAndClosesWithThePr
   // The table deals from a shoe of its own: the trainer's stays full.
   QTest::mouseClick(table->DealButton(), Qt::LeftButton);
   EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
+
+  // A shoe played to its end is kept in the practice history.
+  table::TableSettings quick;
+  quick.rules.decks = 1;
+  quick.seats = 1;
+  quick.playerSeat = 0;
+  quick.indices = table::IndexSet::None;
+  quick.pace = std::chrono::milliseconds(0);
+  quick.stopOnMistake = false;
+  quick.countChecks = table::CountCheckWhen::Never;
+  ASSERT_TRUE(table->Apply(quick));
+  table::TableSession& session = table->Session();
+  for (int i = 0; i < 500 && session.Phase() != table::TablePhase::ShoeOver; ++i) {
+    if (session.Phase() == table::TablePhase::Betting) session.Deal();
+    else if (session.Phase() == table::TablePhase::Insurance) session.Insure(false);
+    else if (session.Phase() == table::TablePhase::Playing) session.Act(Action::Stand);
+  }
+  ASSERT_EQ(session.Phase(), table::TablePhase::ShoeOver);
+  const int rounds = session.CurrentShoe().rounds;
+  session.Continue();
+  const auto shoes = trainer.history().ShoeSummaries();
+  ASSERT_EQ(shoes.size(), 1u);
+  EXPECT_EQ(shoes[0].rounds, rounds);
+  EXPECT_EQ(shoes[0].decks, 1);
+  EXPECT_EQ(shoes[0].system, "Hi-Lo");
   QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ended, 1);

@@ -80,6 +80,7 @@ void ShoeSummary::Add(const ShoeSummary& o) {
   countChecksRight += o.countChecksRight;
   evLost += o.evLost;
   result += o.result;
+  mistakes.insert(mistakes.end(), o.mistakes.begin(), o.mistakes.end());
 }
 
 std::string ShoeSummary::Text() const {
@@ -170,7 +171,10 @@ void TableSession::Deal() {
   }
   const BetGrade grade = grader_->GradeBet(bet_, SpreadBet(), PlayingCount());
   ++shoeSummary_.bets;
-  if (!grade.right) ++shoeSummary_.betErrors;
+  if (!grade.right) {
+    ++shoeSummary_.betErrors;
+    shoeSummary_.mistakes.push_back(grade.text);
+  }
   verdict_ = grade.text;
   Announce(grade.text, false);
   const bool sometimes = settings_.countChecks == CountCheckWhen::Sometimes || settings_.countChecks == CountCheckWhen::Both;
@@ -195,10 +199,13 @@ void TableSession::AnswerCount(int count) {
   const int actual = askedTrue_ ? PlayingCount() : shoe_.RunningCount();
   const bool right = count == actual;
   ++shoeSummary_.countChecks;
-  if (right) ++shoeSummary_.countChecksRight;
+  if (right) {
+    ++shoeSummary_.countChecksRight;
+  }
   verdict_ = right ? "Right: the " + std::string(askedTrue_ ? "true" : "running") + " count is " + SignedCount(actual) + "."
                    : "Not quite: the " + std::string(askedTrue_ ? "true" : "running") + " count is " +
                          SignedCount(actual) + ", not " + SignedCount(count) + ".";
+  if (!right) shoeSummary_.mistakes.push_back(verdict_);
   Announce(verdict_, false);
   if (dealAfterCheck_) {
     dealAfterCheck_ = false;
@@ -299,6 +306,7 @@ void TableSession::Act(Action action) {
   if (grade.kind == MistakeKind::Basic) ++shoeSummary_.basicErrors;
   if (grade.kind == MistakeKind::Index) ++shoeSummary_.indexErrors;
   if (grade.cost) shoeSummary_.evLost += *grade.cost * hand.BetUnits() / settings_.tableMin;
+  if (grade.kind != MistakeKind::None) shoeSummary_.mistakes.push_back(grade.text);
   verdict_ = grade.text;
   Announce(grade.text, false);
   if (grade.kind != MistakeKind::None && settings_.stopOnMistake) {
@@ -320,7 +328,10 @@ void TableSession::Insure(bool take) {
   if (Phase() != TablePhase::Insurance) throw std::logic_error("TableSession::Insure: no insurance offered");
   const InsuranceGrade grade = grader_->GradeInsurance(take, OffersEvenMoney(), PlayingCount());
   ++shoeSummary_.plays;
-  if (!grade.right) ++shoeSummary_.insuranceErrors;
+  if (!grade.right) {
+    ++shoeSummary_.insuranceErrors;
+    shoeSummary_.mistakes.push_back(grade.text);
+  }
   verdict_ = grade.text;
   Announce(grade.text, false);
   if (!grade.right && settings_.stopOnMistake) {
@@ -352,6 +363,7 @@ void TableSession::Continue() {
   if (Phase() == TablePhase::ShoeOver) {
     shoes_.push_back(shoeSummary_);
     sessionSummary_.Add(shoeSummary_);
+    if (shoeListener_) shoeListener_(shoes_.back());
     shoeSummary_ = ShoeSummary{};
     shoe_.Shuffle();
     seen_ = {};

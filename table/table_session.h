@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,7 @@ struct ShoeSummary {
   int countChecksRight = 0;
   double evLost = 0;        // in units of the table minimum
   Tenths result = 0;        // the player's win, in tenths of a dollar
+  std::vector<std::string> mistakes;  // each wrong bet, play and count, as its verdict said it
   void Add(const ShoeSummary& other);
   // "Hands 41. Bets 41, 2 wrong. Plays 57: 1 basic, 2 index, 0 insurance mistakes. Count checks
   // 1 of 2 right. Expected value lost 0.14 units. Result +35.00."
@@ -159,6 +161,8 @@ class TableSession : private RoundListener {
   const ShoeSummary& CurrentShoe() const { return shoeSummary_; }
   const ShoeSummary& Session() const { return sessionSummary_; }
   const std::vector<ShoeSummary>& Shoes() const { return shoes_; }
+  // Told of each shoe's summary when the shoe ends (at the shuffle), for the practice history.
+  void SetShoeListener(std::function<void(const ShoeSummary&)> listener) { shoeListener_ = std::move(listener); }
   // The bet the spread asks for at this moment, within the table's limits and the bankroll.
   std::int32_t SpreadBet() const;
   bool Balanced() const { return balanced_; }
@@ -217,6 +221,7 @@ class TableSession : private RoundListener {
   ShoeSummary shoeSummary_;
   ShoeSummary sessionSummary_;
   std::vector<ShoeSummary> shoes_;
+  std::function<void(const ShoeSummary&)> shoeListener_;
 };
 
 }  // namespace vorpeth::table

@@ -81,17 +81,23 @@ TEST(TableSession, AShoePlayedByBasicStrategyIsGradedRightAndKeepsEveryDollar) {
     return BasicPlay(basic, t);
   });
   listen();
-  const ShoeSummary& shoe = table.CurrentShoe();
+  const ShoeSummary shoe = table.CurrentShoe();
   EXPECT_GT(rounds, 5);
   EXPECT_EQ(shoe.rounds, rounds);
   EXPECT_EQ(shoe.bets, rounds);
   EXPECT_EQ(shoe.betErrors, 0);
   EXPECT_GT(shoe.plays, 0);
   EXPECT_EQ(shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors, 0);
+  EXPECT_TRUE(shoe.mistakes.empty());
   EXPECT_EQ(table.Bankroll() - start, shoe.result);
   EXPECT_EQ(announced, shoe.result);
   EXPECT_NE(table.Verdict().find("Right"), std::string::npos);
+  std::vector<ShoeSummary> told;
+  table.SetShoeListener([&](const ShoeSummary& s) { told.push_back(s); });
   table.Continue();  // the shuffle
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rounds, rounds);
+  EXPECT_EQ(told[0].result, shoe.result);
   EXPECT_EQ(table.Phase(), TablePhase::Betting);
   EXPECT_EQ(table.Shoes().size(), 1u);
   EXPECT_EQ(table.CardsLeft(), 104);
@@ -128,6 +134,8 @@ TEST(TableSession, AWrongPlayStopsTheTableAndIsCountedByKind) {
   const ShoeSummary& shoe = table.CurrentShoe();
   EXPECT_GT(stops, 0);
   EXPECT_EQ(stops, shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors);
+  ASSERT_EQ(shoe.mistakes.size(), static_cast<std::size_t>(stops + shoe.betErrors));
+  for (const std::string& m : shoe.mistakes) EXPECT_TRUE(m.rfind("Mistake: ", 0) == 0 || m.rfind("Bet mistake: ", 0) == 0) << m;
   EXPECT_GT(shoe.evLost, 0.0);
   EXPECT_NE(shoe.Text().find("Plays "), std::string::npos);
 }

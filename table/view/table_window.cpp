@@ -85,7 +85,7 @@ QCheckBox* Check(const QString& text, bool on) {
 
 }  // namespace
 
-HandView::HandView(QWidget* parent) : QWidget(parent) {
+HandView::HandView(QWidget* parent, int step) : QWidget(parent), step_(step) {
   setAccessibleName(QStringLiteral("no cards"));
   setMinimumSize(kHandWidth, kCardHeight + 4);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -104,7 +104,8 @@ void HandView::SetHand(const std::vector<CardCode>& cards, const QString& descri
 void HandView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const int n = static_cast<int>(cards_.size());
-  const int step = n <= 6 ? kOverlap : (kHandWidth - 4 - kCardWidth) / (n - 1);
+  const int room = width() - 4 - kCardWidth;
+  const int step = n <= 1 || (n - 1) * step_ <= room ? step_ : room / (n - 1);
   const qreal ratio = devicePixelRatioF();
   for (int i = 0; i < n; ++i) {
     const QPixmap* picture = frmCardSource::Instance().Picture(cards_[static_cast<std::size_t>(i)], ratio);
@@ -257,7 +258,8 @@ TableWindow::~TableWindow() = default;
 void TableWindow::BuildTable() {
   auto* grid = new QGridLayout(felt_);
   auto* dealerName = new QLabel(QStringLiteral("Dealer"));
-  dealer_ = new HandView(felt_);
+  dealer_ = new HandView(felt_, 40);
+  dealer_->setFixedWidth(kCardWidth + 5 * 40 + 4);
   dealerTotal_ = new QLabel;
   dealerTotal_->setAccessibleName(QStringLiteral("Dealer's total"));
   auto* dealerRow = new QHBoxLayout;
@@ -395,6 +397,14 @@ TableSettings TableWindow::SettingsFromControls() const {
   return s;
 }
 
+void TableWindow::SetShoeListener(std::function<void(const TableSettings&, const table::ShoeSummary&)> listener) {
+  shoeListener_ = std::move(listener);
+  table::TableSession* session = session_.get();
+  session_->SetShoeListener([this, session](const table::ShoeSummary& shoe) {
+    if (shoeListener_) shoeListener_(session->Settings(), shoe);
+  });
+}
+
 bool TableWindow::Apply(const TableSettings& settings) {
   try {
     table::BetSpread::Parse(spread_->text().toStdString());
@@ -405,6 +415,7 @@ bool TableWindow::Apply(const TableSettings& settings) {
   }
   try {
     session_ = std::make_unique<table::TableSession>(settings, clock_, ++seed_);
+    if (shoeListener_) SetShoeListener(shoeListener_);
   } catch (const std::invalid_argument& e) {
     verdict_->setText(QString::fromUtf8(e.what()));
     announcer_->Announce(verdict_->text());
@@ -499,6 +510,14 @@ void TableWindow::Refresh() {
 
   if (!session_->Verdict().empty()) verdict_->setText(ToQString(session_->Verdict()));
   QString summary = QStringLiteral("This shoe: ") + ToQString(session_->CurrentShoe().Text());
+  if (phase == TablePhase::ShoeOver && !session_->CurrentShoe().mistakes.empty()) {
+    // The end-of-shoe review: every mistake, as its verdict said it.
+    summary += QStringLiteral("\nThe mistakes of this shoe:");
+    int n = 0;
+    for (const std::string& mistake : session_->CurrentShoe().mistakes) {
+      summary += QStringLiteral("\n%1. ").arg(++n) + ToQString(mistake);
+    }
+  }
   if (!session_->Shoes().empty()) {
     summary += QStringLiteral("\nThe session, %1 shoes: ").arg(session_->Shoes().size()) + ToQString(session_->Session().Text());
   }

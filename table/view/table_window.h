@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ class TableWindow : public QWidget {
   // sitting goes on as it was. True when applied.
   bool Apply(const table::TableSettings& settings);
   table::TableSettings SettingsFromControls() const;
+  // Told of each shoe's summary at its shuffle, whatever sitting the settings start.
+  void SetShoeListener(std::function<void(const table::TableSettings&, const table::ShoeSummary&)> listener);
 
   // The widgets, for tests.
   QPushButton* Button(Action action) const { return play_[static_cast<std::size_t>(action)]; }
@@ -80,6 +83,7 @@ class TableWindow : public QWidget {
   std::shared_ptr<table::Clock> clock_;
   std::uint64_t seed_;
   std::unique_ptr<table::TableSession> session_;
+  std::function<void(const table::TableSettings&, const table::ShoeSummary&)> shoeListener_;
 
   QWidget* playArea_ = nullptr;
   QWidget* felt_ = nullptr;
@@ -137,7 +141,8 @@ class HandView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit HandView(QWidget* parent);
+  // `step` is how much of each card the next leaves showing.
+  explicit HandView(QWidget* parent, int step = 16);
   void SetHand(const std::vector<CardCode>& cards, const QString& description, bool active);
   const std::vector<CardCode>& Cards() const { return cards_; }
   QSize sizeHint() const override;
@@ -148,6 +153,7 @@ class HandView : public QWidget {
  private:
   std::vector<CardCode> cards_;
   bool active_ = false;
+  int step_;
 };
 
 }  // namespace vorpeth::view

@@ -167,6 +167,27 @@ TEST(TableWindow, AMistakeIsShownWithTheRightPlayAndItsCost) {
   EXPECT_NE(f.window->Session().Phase(), TablePhase::Stopped);
 }
 
+TEST(TableWindow, WithoutStopsTheMistakesAreReviewedAtTheEndOfTheShoe) {
+  Fixture f;
+  table::TableSettings s = Settings();
+  s.countChecks = table::CountCheckWhen::Never;
+  s.pace = 0ms;
+  ASSERT_TRUE(f.window->Apply(s));
+  for (int guard = 0; guard < 2000 && f.window->Session().Phase() != TablePhase::ShoeOver; ++guard) {
+    const TablePhase phase = f.window->Session().Phase();
+    if (phase == TablePhase::Betting) f.Key(Qt::Key_Return);
+    if (phase == TablePhase::Insurance) f.Key(Qt::Key_I);  // insurance at a count of 0: a mistake
+    if (phase == TablePhase::Playing) f.Key(Qt::Key_S);
+    ASSERT_NE(f.window->Session().Phase(), TablePhase::Stopped);
+  }
+  ASSERT_EQ(f.window->Session().Phase(), TablePhase::ShoeOver);
+  const QString summary = f.window->Summary()->text();
+  EXPECT_TRUE(summary.contains(QStringLiteral("The mistakes of this shoe:\n1. "))) << summary.toStdString();
+  EXPECT_EQ(summary.count(QStringLiteral("\n")) - 1,
+            static_cast<int>(f.window->Session().CurrentShoe().mistakes.size()))
+      << summary.toStdString();
+}
+
 TEST(TableWindow, EveryControlHasANameAndTheHandsSayTheirCards) {
   Fixture f;
   f.Key(Qt::Key_Return);
