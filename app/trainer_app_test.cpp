@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QFile>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <QMenu>
@@ -344,14 +345,25 @@ TEST(TrainerAppTest, TextSizeAndHighContrastChangeTheWindowAndAreKept) {
   }
   view::Appearance::Instance().SetUserTextScale(1.0);
   view::Appearance::Instance().SetHighContrast(false);
-  EXPECT_EQ(LoadAppearance({}), QStringList{});
+  EXPECT_EQ(LoadAppearance({}, false), QStringList{});
   EXPECT_EQ(view::Appearance::Instance().UserTextScale(), 1.5);
   EXPECT_TRUE(view::Appearance::Instance().HighContrast());
-  EXPECT_EQ(LoadAppearance({"--text-size=200", "--text-size=900", "--bogus"}),
+  EXPECT_EQ(LoadAppearance({"--text-size=200", "--text-size=900", "--bogus"}, false),
             (QStringList{"--text-size=900", "--bogus"}));
   EXPECT_EQ(view::Appearance::Instance().UserTextScale(), 2.0);
   QFile::remove(AppearanceFile());
   view::Appearance::Instance().SetUserTextScale(1.0);
+  view::Appearance::Instance().SetHighContrast(false);
+  // Nothing chosen yet: the system's own setting is followed, until the player chooses.
+  LoadAppearance({}, true);
+  EXPECT_TRUE(view::Appearance::Instance().HighContrast());
+  {
+    QSettings kept(AppearanceFile(), QSettings::IniFormat);
+    kept.setValue("appearance/high_contrast", false);
+  }
+  LoadAppearance({}, true);
+  EXPECT_FALSE(view::Appearance::Instance().HighContrast());
+  QFile::remove(AppearanceFile());
   view::Appearance::Instance().SetHighContrast(false);
   QStandardPaths::setTestModeEnabled(false);
 }
