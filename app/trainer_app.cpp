@@ -14,11 +14,12 @@
 #include "qtsupport/qt_services.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "table/view/table_window.h"
 #include "app/practice_history.h"
 #include "progress/view/progress_window.h"
 #include "platform/app_info.h"
-#include "platform/file_system.h"
-#include "platform/registry.h"
+#include "platform/system/file_system.h"
+#include "platform/system/registry.h"
 #include "qtsupport/appearance.h"
 #include "resources/resource_paths.h"
 #include "trainer/number_text.h"
@@ -70,6 +71,7 @@ struct TrainerApp::Dialogs {
 struct TrainerApp::DrillView {
   QPointer<view::DrillWindow> window;
   QPointer<view::ProgressWindow> progress;
+  QPointer<view::TableWindow> table;
 };
 
 TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
@@ -89,6 +91,10 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
   szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
   QObject::connect(szCountDrill_, &QAction::triggered, [this] { OpenCountDrill(); });
   window_->szTools()->addAction(szCountDrill_);
+  szTablePlay_ = new QAction(QStringLiteral("Table Play..."), window_.get());
+  szTablePlay_->setObjectName(QStringLiteral("szTablePlay"));
+  QObject::connect(szTablePlay_, &QAction::triggered, [this] { OpenTablePlay(); });
+  window_->szTools()->addAction(szTablePlay_);
   szProgress_ = new QAction(QStringLiteral("Progress..."), window_.get());
   szProgress_->setObjectName(QStringLiteral("szProgress"));
   QObject::connect(szProgress_, &QAction::triggered, [this] { OpenProgress(); });
@@ -104,6 +110,7 @@ TrainerApp::~TrainerApp() {
   drill_->SetRecordListener(nullptr);
   delete drillView_->window;
   delete drillView_->progress;
+  delete drillView_->table;
 }
 
 view::TrainerWindow& TrainerApp::window() { return *window_; }
@@ -111,7 +118,7 @@ frmBJMain& TrainerApp::form() { return *form_; }
 
 void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
-view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
+view::DialogManager& TrainerApp::DialogViews() { return dialogs_->manager; }
 
 void TrainerApp::OpenCountDrill() {
   const bool opening = !drillView_->window;
@@ -129,7 +136,22 @@ void TrainerApp::OpenCountDrill() {
   window->activateWindow();
 }
 
-view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
+view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->window; }
+
+void TrainerApp::OpenTablePlay() {
+  const bool opening = !drillView_->table;
+  if (opening) drillView_->table = new view::TableWindow();
+  view::TableWindow* window = drillView_->table;
+  if (opening) {
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+view::TableWindow* TrainerApp::tableView() const { return drillView_->table; }
 
 void TrainerApp::OpenProgress() {
   if (!drillView_->progress) {
@@ -144,7 +166,7 @@ void TrainerApp::OpenProgress() {
   window->activateWindow();
 }
 
-view::ProgressWindow* TrainerApp::progressView() const { return drillView_->progress; }
+view::ProgressWindow* TrainerApp::OpenProgressWindow() const { return drillView_->progress; }
 
 void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
   progress::AttemptRow row = HistoryRowOf(attempt, clock_->Now());
@@ -168,6 +190,7 @@ void TrainerApp::EndProgram() {
   dialogs_->manager.CloseAll();
   delete drillView_->window;
   delete drillView_->progress;
+  delete drillView_->table;
   window_->hide();
   end_();
 }
