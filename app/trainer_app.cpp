@@ -18,8 +18,8 @@
 #include "app/practice_history.h"
 #include "progress/view/progress_window.h"
 #include "platform/app_info.h"
-#include "platform/file_system.h"
-#include "platform/registry.h"
+#include "platform/system/file_system.h"
+#include "platform/system/registry.h"
 #include "qtsupport/appearance.h"
 #include "resources/resource_paths.h"
 #include "trainer/number_text.h"
@@ -118,7 +118,7 @@ frmBJMain& TrainerApp::form() { return *form_; }
 
 void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
-view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
+view::DialogManager& TrainerApp::DialogViews() { return dialogs_->manager; }
 
 void TrainerApp::OpenCountDrill() {
   const bool opening = !drillView_->window;
@@ -136,7 +136,7 @@ void TrainerApp::OpenCountDrill() {
   window->activateWindow();
 }
 
-view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
+view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->window; }
 
 void TrainerApp::OpenTablePlay() {
   const bool opening = !drillView_->table;
@@ -185,7 +185,7 @@ void TrainerApp::OpenProgress() {
   window->activateWindow();
 }
 
-view::ProgressWindow* TrainerApp::progressView() const { return drillView_->progress; }
+view::ProgressWindow* TrainerApp::OpenProgressWindow() const { return drillView_->progress; }
 
 void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
   progress::AttemptRow row = HistoryRowOf(attempt, clock_->Now());

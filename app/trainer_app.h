@@ -47,7 +47,7 @@ class TrainerApp final : public TrainerHost {
 
   view::TrainerWindow& window();
   frmBJMain& form();
-  view::DialogManager& dialogs();
+  view::DialogManager& DialogViews();
 
   void OpenOptions() override;
   void OpenAbout() override;
@@ -61,19 +61,19 @@ class TrainerApp final : public TrainerHost {
   QAction* szTablePlay() const { return szTablePlay_; }
   view::TableWindow* tableView() const;
   // The open drill window, or nullptr.
-  view::DrillWindow* drillView() const;
-  drill::CountDrill& drill() { return *drill_; }
+  view::DrillWindow* OpenDrillWindow() const;
+  drill::CountDrill& Drill() { return *drill_; }
   // "Progress..." in the Tools menu: opens the Progress window unless it is open, then brings it
   // to the front.
   void OpenProgress();
   QAction* szProgress() const { return szProgress_; }
-  view::ProgressWindow* progressView() const;
-  progress::ProgressStore& history() { return *history_; }
+  view::ProgressWindow* OpenProgressWindow() const;
+  progress::ProgressStore& History() { return *history_; }
   // Tells the user what they must know about the history (moved aside, nothing kept), once.
   void ShowHistoryNotice(const std::string& notice);
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
   void EndProgram() override;
-  bool ending() const { return ending_; }
+  bool Ending() const { return ending_; }
 
  private:
   struct Dialogs;

@@ -63,7 +63,7 @@ class TrainerWindow : public QMainWindow {
   // The Tools menu, where the program may add tools of its own below the designed items.
   QMenu* szTools() const { return szTools_; }
   // What a screen reader was last told, as the notification that told it.
-  Announcer* announcer() const { return announcer_; }
+  Announcer* AnnouncerWidget() const { return announcer_; }
   // The scale the window is drawn at: 1 as designed; the text scale (see qtsupport/appearance.h),
   // made smaller where the window would not fit the free area of its screen.
   double Scale() const { return scale_; }
