@@ -223,7 +223,7 @@ TEST(TrainerAppTest, TablePlaySitsBesideTheCountDrillOpensOnceAndClosesWithThePr
   ASSERT_EQ(session.Phase(), table::TablePhase::ShoeOver);
   const int rounds = session.CurrentShoe().rounds;
   session.Continue();
-  const auto shoes = trainer.history().ShoeSummaries();
+  const auto shoes = trainer.History().ShoeSummaries();
   ASSERT_EQ(shoes.size(), 1u);
   EXPECT_EQ(shoes[0].rounds, rounds);
   EXPECT_EQ(shoes[0].decks, 1);
