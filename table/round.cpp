@@ -13,14 +13,16 @@ bool IsAce(CardCode card) { return CardValue(card) == 1; }
 
 }  // namespace
 
-const Seat& Round::SeatAt(int seat) const {
+template <bool kEvents>
+const Seat& BasicRound<kEvents>::SeatAt(int seat) const {
   if (seat < 0 || seat >= seats_) {
     throw std::out_of_range("Round::SeatAt: seat " + std::to_string(seat));
   }
   return seatState_[static_cast<std::size_t>(seat)];
 }
 
-const Hand& Round::HandAt(int seat, int hand) const {
+template <bool kEvents>
+const Hand& BasicRound<kEvents>::HandAt(int seat, int hand) const {
   if (seat < 0 || seat >= seats_ || hand < 0 || hand >= kMaxHandsPerSeat) {
     throw std::out_of_range("Round::HandAt: seat " + std::to_string(seat) + " hand " +
                             std::to_string(hand));
@@ -28,13 +30,15 @@ const Hand& Round::HandAt(int seat, int hand) const {
   return hands_[Slot(seat, hand)];
 }
 
-void Round::ShoeRanDry() {
+template <bool kEvents>
+void BasicRound<kEvents>::ShoeRanDry() {
   if (dry_) return;
   dry_ = true;
   Emit({.kind = RoundEvent::Kind::ShoeDry});
 }
 
-void Round::Deal(std::span<const std::int32_t> bets) {
+template <bool kEvents>
+void BasicRound<kEvents>::Deal(std::span<const std::int32_t> bets) {
   if (bets.empty() || bets.size() > kMaxSeats) {
     throw std::invalid_argument("Round::Deal: " + std::to_string(bets.size()) +
                                 " seats, not 1 to 7");
@@ -92,7 +96,8 @@ void Round::Deal(std::span<const std::int32_t> bets) {
   }
 }
 
-void Round::NextInsuranceSeat(int from) {
+template <bool kEvents>
+void BasicRound<kEvents>::NextInsuranceSeat(int from) {
   for (int s = from; s < seats_; ++s) {
     if (seatState_[static_cast<std::size_t>(s)].bet > 0) {
       seat_ = s;
@@ -103,11 +108,13 @@ void Round::NextInsuranceSeat(int from) {
   AfterInsurance();
 }
 
-bool Round::OffersEvenMoney() const {
+template <bool kEvents>
+bool BasicRound<kEvents>::OffersEvenMoney() const {
   return step_ == Step::Insurance && hands_[Slot(seat_, 0)].Natural();
 }
 
-void Round::Insure(bool take) {
+template <bool kEvents>
+void BasicRound<kEvents>::Insure(bool take) {
   if (step_ != Step::Insurance) throw std::invalid_argument("Round::Insure: no insurance offered");
   Seat& seat = seatState_[static_cast<std::size_t>(seat_)];
   if (!take) {
@@ -124,7 +131,8 @@ void Round::Insure(bool take) {
   NextInsuranceSeat(seat_ + 1);
 }
 
-void Round::ShowHole() {
+template <bool kEvents>
+void BasicRound<kEvents>::ShowHole() {
   if (!holeHidden_) return;
   holeHidden_ = false;
   holeShown_ = true;
@@ -132,7 +140,8 @@ void Round::ShowHole() {
   Emit({.kind = RoundEvent::Kind::HoleShown, .seat = kDealer, .card = hole_});
 }
 
-void Round::AfterInsurance() {
+template <bool kEvents>
+void BasicRound<kEvents>::AfterInsurance() {
   if (rules_->holeCardPeek && dealerNatural_) {
     // The dealer looks under the Ace or ten and the round ends at once.
     ShowHole();
@@ -148,7 +157,8 @@ void Round::AfterInsurance() {
 
 // Readies a hand for its turn: a split hand takes its second card, and a hand with nothing left
 // to decide stands. Returns whether the hand waits for a choice.
-bool Round::Prepare(Hand& hand) {
+template <bool kEvents>
+bool BasicRound<kEvents>::Prepare(Hand& hand) {
   if (hand.done_) return false;
   if (hand.size_ == 1) {
     GiveCard(seat_, hand_, hand);
@@ -169,7 +179,8 @@ bool Round::Prepare(Hand& hand) {
   return true;
 }
 
-void Round::AdvancePlay() {
+template <bool kEvents>
+void BasicRound<kEvents>::AdvancePlay() {
   while (seat_ < seats_) {
     const Seat& seat = seatState_[static_cast<std::size_t>(seat_)];
     while (hand_ < seat.hands) {
@@ -185,9 +196,11 @@ void Round::AdvancePlay() {
   DealerPlays();
 }
 
-ActionSet Round::Allowed() const { return step_ == Step::Play ? allowed_ : ActionSet{}; }
+template <bool kEvents>
+ActionSet BasicRound<kEvents>::Allowed() const { return step_ == Step::Play ? allowed_ : ActionSet{}; }
 
-ActionSet Round::ComputeAllowed() const {
+template <bool kEvents>
+ActionSet BasicRound<kEvents>::ComputeAllowed() const {
   ActionSet set;
   const Hand& hand = Current();
   const Seat& seat = seatState_[static_cast<std::size_t>(seat_)];
@@ -214,7 +227,8 @@ ActionSet Round::ComputeAllowed() const {
   return set;
 }
 
-void Round::Act(Action action) {
+template <bool kEvents>
+void BasicRound<kEvents>::Act(Action action) {
   if (!Allowed().Has(action)) {
     throw std::invalid_argument("Round::Act: action " + std::to_string(static_cast<int>(action)) +
                                 " is not allowed now");
@@ -276,7 +290,8 @@ void Round::Act(Action action) {
   }
 }
 
-void Round::DealerPlays() {
+template <bool kEvents>
+void BasicRound<kEvents>::DealerPlays() {
   step_ = Step::Finished;
   bool anyLive = false;
   bool anyOpen = false;  // a bet that the dealer's second card still decides
@@ -311,7 +326,8 @@ void Round::DealerPlays() {
   Settle();
 }
 
-void Round::Settle() {
+template <bool kEvents>
+void BasicRound<kEvents>::Settle() {
   step_ = Step::Finished;
   const int dealerTotal = dealer_.Total();
   const bool dealerBust = dealer_.Busted();
@@ -353,13 +369,15 @@ void Round::Settle() {
   }
 }
 
-Tenths Round::TableResult() const {
+template <bool kEvents>
+Tenths BasicRound<kEvents>::TableResult() const {
   Tenths total = 0;
   for (int s = 0; s < seats_; ++s) total += seatState_[static_cast<std::size_t>(s)].result;
   return total;
 }
 
-Tenths Round::Staked() const {
+template <bool kEvents>
+Tenths BasicRound<kEvents>::Staked() const {
   Tenths total = 0;
   for (int s = 0; s < seats_; ++s) {
     const Seat& seat = seatState_[static_cast<std::size_t>(s)];
@@ -368,5 +386,8 @@ Tenths Round::Staked() const {
   }
   return total;
 }
+
+template class BasicRound<true>;
+template class BasicRound<false>;
 
 }  // namespace vorpeth::table

@@ -90,7 +90,7 @@ class Player {
   const SimSetup& setup_;
   TrueCounter counter_;
   TableShoe shoe_;
-  Round round_;
+  SilentRound round_;
 };
 
 }  // namespace
