@@ -11,6 +11,19 @@ constexpr std::int32_t kMaxBet = 1'000'000;
 
 bool IsAce(CardCode card) { return CardValue(card) == 1; }
 
+// The refusals are kept out of line: building their messages in place would make the round's
+// steps too big for the compiler to inline into the simulator's loop.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBadSeats(std::size_t seats) {
+  throw std::invalid_argument("Round::Deal: " + std::to_string(seats) + " seats, not 1 to 7");
+}
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBadBet(std::int32_t bet) {
+  throw std::invalid_argument("Round::Deal: a bet of " + std::to_string(bet) + " units");
+}
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotAllowed(Action action) {
+  throw std::invalid_argument("Round::Act: action " + std::to_string(static_cast<int>(action)) +
+                              " is not allowed now");
+}
+
 }  // namespace
 
 template <bool kEvents>
@@ -39,18 +52,15 @@ void BasicRound<kEvents>::ShoeRanDry() {
 
 template <bool kEvents>
 void BasicRound<kEvents>::Deal(std::span<const std::int32_t> bets) {
-  if (bets.empty() || bets.size() > kMaxSeats) {
-    throw std::invalid_argument("Round::Deal: " + std::to_string(bets.size()) +
-                                " seats, not 1 to 7");
+  if (bets.empty() || bets.size() > kMaxSeats) [[unlikely]] {
+    ThrowBadSeats(bets.size());
   }
   bool anyBet = false;
   for (const std::int32_t bet : bets) {
-    if (bet < 0 || bet > kMaxBet) {
-      throw std::invalid_argument("Round::Deal: a bet of " + std::to_string(bet) + " units");
-    }
+    if (bet < 0 || bet > kMaxBet) [[unlikely]] ThrowBadBet(bet);
     anyBet = anyBet || bet > 0;
   }
-  if (!anyBet) throw std::invalid_argument("Round::Deal: no seat has a bet");
+  if (!anyBet) [[unlikely]] throw std::invalid_argument("Round::Deal: no seat has a bet");
 
   seats_ = static_cast<int>(bets.size());
   for (int s = 0; s < seats_; ++s) {
@@ -230,8 +240,7 @@ ActionSet BasicRound<kEvents>::ComputeAllowed() const {
 template <bool kEvents>
 void BasicRound<kEvents>::Act(Action action) {
   if (!Allowed().Has(action)) {
-    throw std::invalid_argument("Round::Act: action " + std::to_string(static_cast<int>(action)) +
-                                " is not allowed now");
+    ThrowNotAllowed(action);
   }
   Emit({.kind = RoundEvent::Kind::Action, .seat = seat_, .hand = hand_, .action = action});
   Hand& hand = Current();

@@ -28,13 +28,13 @@ void CheckPenetration(double penetration) {
 }  // namespace
 
 TableShoe::TableShoe(int decks, double penetration, std::uint64_t seed, std::uint64_t stream)
-    : decks_(decks), penetration_(penetration), random_(seed, stream) {
+    : decks_(decks), size_(decks * kCardsPerDeck), penetration_(penetration), random_(seed, stream) {
   if (decks < kMinDecks || decks > kMaxDecks) {
     throw std::out_of_range("TableShoe: " + std::to_string(decks) + " decks is outside 1 to 8");
   }
   CheckPenetration(penetration);
   tags_ = HiLoTags();
-  cards_.resize(static_cast<std::size_t>(decks * kCardsPerDeck));
+  cards_.resize(static_cast<std::size_t>(size_));
   FactoryOrder();
   Shuffle();
 }
