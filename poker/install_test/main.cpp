@@ -11,6 +11,8 @@
 #include <vorpeth/counting/count_rules.h>
 #include <vorpeth/counting/count_system.h>
 #include <vorpeth/poker/hand.h>
+#include <vorpeth/strategy/chart.h>
+#include <vorpeth/strategy/expected_value.h>
 
 #include "platform/alert.h"  // this program's own, beside the toolkit's vorpeth/platform/alert.h
 
@@ -68,6 +70,15 @@ int main() {
   Expect(tag == -1, "Hi-Lo tag " + std::to_string(tag));
   Expect(vorpeth::TrueCountFor(8, 104) == 4.0, "true count");
   Expect(vorpeth::BetUnitsFor(vorpeth::TrueCountFor(8, 104)) == 4, "bet units");
+
+  // The strategy engine: sixteen against a ten, from the installed library.
+  const vorpeth::TableRules rules;
+  vorpeth::Composition shoe = vorpeth::Composition::FullShoe(rules.decks);
+  shoe.cards[vorpeth::kTenIndex] -= 2;
+  --shoe.cards[5];
+  const std::array<int, 2> sixteen = {vorpeth::kTenIndex, 5};
+  const auto play = vorpeth::BestPlay(rules, sixteen, vorpeth::kTenIndex, shoe);
+  Expect(vorpeth::ChartLetter(play) == "Rh", "16 against 10 " + std::string(vorpeth::ChartLetter(play)));
 
   std::cout << hand.ShowTextRank() << ", " << hand.ShowScore() << '\n';
   return failures == 0 ? 0 : 1;
