@@ -20,7 +20,7 @@
 #include "drill/session_record.h"
 #include "platform/form.h"
 #include "platform/random_source.h"
-#include "shoe/bj_deck.h"
+#include "shoe/card_code.h"
 
 namespace vorpeth::drill {
 
@@ -62,13 +62,15 @@ enum class Phase {
 class CountDrill : public Form {
  public:
   // The drill's own shoe draws from `random`; answers are timed by `clock`. Answers are typed
-  // with `decimalSeparator` (or '.') and numbers are shown with it.
+  // with `decimalSeparator` (or '.') and numbers are shown with it. A null random source or clock
+  // throws std::invalid_argument.
   explicit CountDrill(std::shared_ptr<RandomSource> random = MakeClockRandom(),
                       std::shared_ptr<Clock> clock = MakeSteadyClock(),
                       char decimalSeparator = '.');
 
   // Settings change only while Ready; otherwise they are ignored and false is returned. A value
-  // outside its range throws std::out_of_range.
+  // outside its range (an enumerator the type does not name, too) throws std::out_of_range,
+  // whatever the phase.
   bool SetDrill(DrillKind drill);
   bool SetSystem(CountSystemId system);
   bool SetDecks(int decks);
@@ -79,8 +81,10 @@ class CountDrill : public Form {
   bool SetAdaptivePace(bool adaptive);
   bool SetPaceStep(int step);
 
-  // Ready: begins an attempt. A countdown shuffles its shoe and shows the first cards at once;
-  // the other drills show their question. Does nothing in another phase.
+  // Ready: begins an attempt. A countdown shuffles its shoe (every order equally likely) and
+  // shows the first cards at once; the other drills show their question. Does nothing in another
+  // phase. A random source that gives a value outside [0, 1) throws std::out_of_range and
+  // leaves the drill Ready.
   void Start();
   // Dealing: shows the next cards; after the last of them the drill waits for the answer.
   void NextCards();
@@ -141,6 +145,8 @@ class CountDrill : public Form {
 
  private:
   void Changed();
+  void Shuffle();
+  CardCode DealCard();
   void StartCountdown();
   void StartTrueCount();
   void StartBet();
@@ -155,7 +161,7 @@ class CountDrill : public Form {
   std::shared_ptr<RandomSource> random_;
   std::shared_ptr<Clock> clock_;
   char separator_;
-  BJDeck shoe_;
+  std::vector<CardCode> shoe_;  // the cards still to deal, the next one last
   DrillSettings settings_;
   Pace pace_;
   Phase phase_ = Phase::Ready;

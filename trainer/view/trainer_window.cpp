@@ -21,6 +21,7 @@
 #include "shoe/card_code.h"
 #include "trainer/frm_bj_main.h"
 #include "qtsupport/accessibility.h"
+#include "qtsupport/colours.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/pixels.h"
 #include "qtsupport/to_qstring.h"
@@ -34,7 +35,6 @@ namespace {
 namespace layout = trainer_layout;
 
 constexpr int kNoPictureShown = -1;
-const QColor kTableGreen(0, 128, 0);
 
 // Every text of the window is bold.
 QFont Font(std::string_view family, double points) { return DesignFont(family, points, true); }
@@ -115,7 +115,7 @@ void TrainerWindow::CreateTable() {
   frame1_ = table;
   frame1_->setGeometry(PixelRect(layout::kFrame1));
   QPalette green = frame1_->palette();
-  green.setColor(QPalette::Window, kTableGreen);
+  green.setColor(QPalette::Window, TableGreen());
   frame1_->setPalette(green);
   frame1_->setAutoFillBackground(true);
   frame1_->setAccessibleName(QStringLiteral("Card table"));
