@@ -9,6 +9,7 @@
 
 #include "app/practice_history.h"
 #include "app/trainer_app.h"
+#include "platform/wall_clock.h"
 #include "progress/sqlite/sqlite_store.h"
 #include "trainer/view/trainer_window.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   vorpeth::app::SetUpApplication();
-  auto clock = std::make_shared<vorpeth::app::SystemWallClock>();
+  const auto clock = vorpeth::MakeSystemWallClock();
   vorpeth::progress::OpenedStore history =
       vorpeth::progress::OpenHistory(vorpeth::progress::DefaultHistoryFile(), clock->Now());
   vorpeth::app::TrainerApp trainer(vorpeth::MakeClockRandom(), {}, std::move(history.store), clock);

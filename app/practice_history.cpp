@@ -1,7 +1,5 @@
 #include "app/practice_history.h"
 
-#include <QDateTime>
-
 #include <cstdio>
 
 #include "platform/text_file.h"
@@ -33,11 +31,6 @@ progress::AttemptRow HistoryRowOf(const drill::Attempt& attempt, progress::TimeS
   row.pace = attempt.pace;
   row.paceReached = attempt.paceReached;
   return row;
-}
-
-progress::TimeStamp SystemWallClock::Now() const {
-  const QDateTime now = QDateTime::currentDateTime();
-  return {now.toMSecsSinceEpoch(), static_cast<std::int32_t>(now.offsetFromUtc() / 60)};
 }
 
 int ExportHistoryCommand(const std::filesystem::path& history,

@@ -78,7 +78,7 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
       dialogs_(std::make_unique<Dialogs>()),
       window_(std::make_unique<view::TrainerWindow>(*form_)),
       history_(history ? std::move(history) : std::make_unique<progress::MemoryStore>()),
-      clock_(clock ? std::move(clock) : std::make_shared<SystemWallClock>()),
+      clock_(clock ? std::move(clock) : MakeSystemWallClock()),
       // The drill deals from a shoe and a random source of its own, never the trainer's.
       drill_(std::make_unique<drill::CountDrill>(MakeClockRandom(), drill::MakeSteadyClock(),
                                                  LocaleDecimalSeparator())),
