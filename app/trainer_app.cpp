@@ -81,7 +81,7 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
       clock_(clock ? std::move(clock) : MakeSystemWallClock()),
       // The drill deals from a shoe and a random source of its own, never the trainer's.
       drill_(std::make_unique<drill::CountDrill>(MakeClockRandom(), drill::MakeSteadyClock(),
-                                                 LocaleDecimalSeparator())),
+                                                 LocaleDecimalSeparator(), clock_)),
       drillView_(std::make_unique<DrillView>()) {
   szCountDrill_ = new QAction(QStringLiteral("Count Drill..."), window_.get());
   szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
@@ -138,7 +138,7 @@ void TrainerApp::OpenProgress() {
 view::ProgressWindow* TrainerApp::progressView() const { return drillView_->progress; }
 
 void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
-  progress::AttemptRow row = HistoryRowOf(attempt, clock_->Now());
+  progress::AttemptRow row = HistoryRowOf(attempt);
   if (!history_->AddAttempt(row) && !toldWriteFailure_) {
     // Said once a session: the drill goes on, and the row stays in the session's record.
     toldWriteFailure_ = true;

@@ -23,7 +23,7 @@
 
 #include "dialogs/frm_options.h"
 #include "progress/sqlite/sqlite_store.h"
-#include "progress/testing/fake_wall_clock.h"
+#include "platform/testing/fake_wall_clock.h"
 #include "progress/view/progress_window.h"
 #include "testing/message_box_watch.h"
 #include "drill/count_drill.h"
@@ -187,7 +187,7 @@ void AnswerACountdown(TrainerApp& trainer, const char* answer) {
 TEST(TrainerAppTest, EveryGradedAttemptIsKeptAndOutlivesTheProgram) {
   QTemporaryDir dir;
   const std::filesystem::path file = dir.filePath(QStringLiteral("history.sqlite")).toStdString();
-  auto clock = std::make_shared<progress::testing::FakeWallClock>();
+  auto clock = std::make_shared<vorpeth::testing::FakeWallClock>();
   {
     progress::OpenedStore opened = progress::OpenHistory(file, clock->Now());
     ASSERT_TRUE(opened.store->Keeps()) << opened.notice;
@@ -219,7 +219,13 @@ TEST(TrainerAppTest, EveryGradedAttemptIsKeptAndOutlivesTheProgram) {
   EXPECT_EQ(kept[0].system, "Hi-Lo");
   EXPECT_EQ(kept[0].decks, 1);
   EXPECT_EQ(kept[0].answer, 0);
-  EXPECT_EQ(kept[0].at.utcMs, progress::testing::FakeWallClock().Now().utcMs);
+  // What was asked, the cards seen and the answer's own time are kept with it.
+  EXPECT_EQ(kept[0].asked, "Running count of the 1 card seen");
+  EXPECT_EQ(kept[0].cardsSeen, 1);
+  EXPECT_EQ(kept[0].holdBack, 0);
+  EXPECT_TRUE(kept[0].typingMs.has_value());
+  EXPECT_FALSE(kept[0].WholeRun());  // stopped after the first card
+  EXPECT_EQ(kept[0].at.utcMs, vorpeth::testing::FakeWallClock().Now().utcMs);
   EXPECT_EQ(kept[1].answer, 100);
   EXPECT_EQ(kept[1].at.utcMs - kept[0].at.utcMs, 60'000);
   EXPECT_EQ(kept[1].right, kept[1].rightAnswer == kept[1].answer);

@@ -10,6 +10,10 @@ std::string_view DrillName(DrillKind drill) {
       return "True count";
     case DrillKind::Bet:
       return "Bet";
+    case DrillKind::KeyCount:
+      return "Key count";
+    case DrillKind::DecksLeft:
+      return "Decks left";
   }
   return "";
 }

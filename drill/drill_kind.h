@@ -4,10 +4,11 @@
 
 namespace vorpeth::drill {
 
-// The three drills.
-enum class DrillKind { Countdown, TrueCount, Bet };
+// The drills. True count is for balanced systems, Key count for unbalanced ones.
+enum class DrillKind { Countdown, TrueCount, Bet, KeyCount, DecksLeft };
+inline constexpr DrillKind kLastDrill = DrillKind::DecksLeft;
 
-// "Deck countdown", "True count", "Bet".
+// "Deck countdown", "True count", "Bet", "Key count", "Decks left".
 std::string_view DrillName(DrillKind drill);
 
 }  // namespace vorpeth::drill

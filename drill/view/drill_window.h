@@ -61,7 +61,9 @@ class DrillWindow : public FormDialog {
   QComboBox* PaceChoice() const { return paceChoice_; }
   QCheckBox* Adaptive() const { return adaptive_; }
   QCheckBox* OwnPace() const { return ownPace_; }
-  QComboBox* ToleranceChoice() const { return toleranceChoice_; }
+  QComboBox* ConventionChoice() const { return conventionChoice_; }
+  QComboBox* EstimateChoice() const { return estimateChoice_; }
+  QCheckBox* ShowCardsLeft() const { return showLeft_; }
   QLabel* CardView(int index) const { return cards_.at(static_cast<std::size_t>(index)); }
   QLabel* Question() const { return question_; }
   DiscardTrayWidget* Tray() const { return tray_; }
@@ -103,8 +105,11 @@ class DrillWindow : public FormDialog {
   QComboBox* paceChoice_ = nullptr;
   QCheckBox* adaptive_ = nullptr;
   QCheckBox* ownPace_ = nullptr;
-  QComboBox* toleranceChoice_ = nullptr;
-  std::array<QLabel*, 3> cards_{};
+  QComboBox* conventionChoice_ = nullptr;
+  QComboBox* estimateChoice_ = nullptr;
+  QCheckBox* showLeft_ = nullptr;
+  std::array<QLabel*, 6> cards_{};
+  int plotted_ = -1;  // the drill the plot shows
   QLabel* question_ = nullptr;
   DiscardTrayWidget* tray_ = nullptr;
   QLabel* prompt_ = nullptr;
