@@ -25,8 +25,8 @@ class DiscardTrayWidget : public QWidget {
   QRect FilledArea() const;
   QRect TrayArea() const;
 
-  QSize sizeHint() const override { return {76, 112}; }
-  QSize minimumSizeHint() const override { return {50, 80}; }
+  QSize sizeHint() const override { return {84, 190}; }
+  QSize minimumSizeHint() const override { return {56, 150}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

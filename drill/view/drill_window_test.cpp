@@ -390,5 +390,22 @@ TEST_F(DrillWindowTest, ClosingKeepsTheRecordForTheNextWindow) {
   EXPECT_EQ(window_->DrillChoice()->currentIndex(), 2);
 }
 
+// Not a check: with VORPETH_SCREENSHOTS set to a folder, the window with a true-count question
+// of a six-deck shoe (the tray to scale), and with six cards of a countdown, as pictures.
+TEST_F(DrillWindowTest, Pictures) {
+  const QString folder = qEnvironmentVariable("VORPETH_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "VORPETH_SCREENSHOTS names no folder";
+  window_->DrillChoice()->setCurrentIndex(1);
+  window_->Decks()->setValue(6);
+  Key(Qt::Key_F5);
+  EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/drill-true-count.png")));
+  Key(Qt::Key_Escape);
+  window_->DrillChoice()->setCurrentIndex(0);
+  window_->CardsAtOnce()->setValue(6);
+  window_->OwnPace()->setChecked(true);
+  Key(Qt::Key_F5);
+  EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/drill-six-cards.png")));
+}
+
 }  // namespace
 }  // namespace vorpeth::view
