@@ -15,6 +15,7 @@
 #include "drill/view/drill_window.h"
 #include "app/practice_history.h"
 #include "progress/view/progress_window.h"
+#include "progress/view/strategy_cards_window.h"
 #include "platform/app_info.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
@@ -68,6 +69,7 @@ struct TrainerApp::Dialogs {
 struct TrainerApp::DrillView {
   QPointer<view::DrillWindow> window;
   QPointer<view::ProgressWindow> progress;
+  QPointer<view::StrategyCardsWindow> strategy;
 };
 
 TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
@@ -91,6 +93,10 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
   szProgress_->setObjectName(QStringLiteral("szProgress"));
   QObject::connect(szProgress_, &QAction::triggered, [this] { OpenProgress(); });
   window_->szTools()->addAction(szProgress_);
+  szStrategyCards_ = new QAction(QStringLiteral("Strategy Cards..."), window_.get());
+  szStrategyCards_->setObjectName(QStringLiteral("szStrategyCards"));
+  QObject::connect(szStrategyCards_, &QAction::triggered, [this] { OpenStrategyCards(); });
+  window_->szTools()->addAction(szStrategyCards_);
   drill_->SetRecordListener([this](const drill::Attempt& attempt) { KeepAttempt(attempt); });
   if (!end_) {
     end_ = [] { QCoreApplication::exit(0); };
@@ -101,6 +107,7 @@ TrainerApp::~TrainerApp() {
   drill_->SetRecordListener(nullptr);
   delete drillView_->window;
   delete drillView_->progress;
+  delete drillView_->strategy;
 }
 
 view::TrainerWindow& TrainerApp::window() { return *window_; }
@@ -137,6 +144,26 @@ void TrainerApp::OpenProgress() {
 
 view::ProgressWindow* TrainerApp::progressView() const { return drillView_->progress; }
 
+void TrainerApp::OpenStrategyCards() {
+  if (!drillView_->strategy) {
+    // The trainer's table: an eight-deck shoe, counted Hi-Lo.
+    auto* window = new view::StrategyCardsWindow(*history_, *clock_, *cardRandom_, TableRules{},
+                                                 CountSystemId::HiLo);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Each answer is kept: an open Progress window follows.
+    QObject::connect(window, &view::StrategyCardsWindow::answered, window, [this] {
+      if (drillView_->progress) drillView_->progress->Refresh();
+    });
+    drillView_->strategy = window;
+  }
+  view::StrategyCardsWindow* window = drillView_->strategy;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+view::StrategyCardsWindow* TrainerApp::strategyView() const { return drillView_->strategy; }
+
 void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
   progress::AttemptRow row = HistoryRowOf(attempt);
   if (!history_->AddAttempt(row) && !toldWriteFailure_) {
@@ -159,6 +186,7 @@ void TrainerApp::EndProgram() {
   dialogs_->manager.CloseAll();
   delete drillView_->window;
   delete drillView_->progress;
+  delete drillView_->strategy;
   window_->hide();
   end_();
 }

@@ -18,6 +18,7 @@ namespace vorpeth::view {
 class DialogManager;
 class DrillWindow;
 class ProgressWindow;
+class StrategyCardsWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
 
@@ -63,6 +64,11 @@ class TrainerApp final : public TrainerHost {
   QAction* szProgress() const { return szProgress_; }
   view::ProgressWindow* progressView() const;
   progress::ProgressStore& history() { return *history_; }
+  // "Strategy Cards..." in the Tools menu: the strategy flash cards, opened once and brought to
+  // the front; each answer is kept in the history.
+  void OpenStrategyCards();
+  QAction* szStrategyCards() const { return szStrategyCards_; }
+  view::StrategyCardsWindow* strategyView() const;
   // Tells the user what they must know about the history (moved aside, nothing kept), once.
   void ShowHistoryNotice(const std::string& notice);
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
@@ -84,6 +90,8 @@ class TrainerApp final : public TrainerHost {
   std::unique_ptr<DrillView> drillView_;
   QAction* szCountDrill_ = nullptr;
   QAction* szProgress_ = nullptr;
+  QAction* szStrategyCards_ = nullptr;
+  std::shared_ptr<RandomSource> cardRandom_ = MakeClockRandom();
   void KeepAttempt(const drill::Attempt& attempt);
 };
 

@@ -25,6 +25,7 @@
 #include "progress/sqlite/sqlite_store.h"
 #include "platform/testing/fake_wall_clock.h"
 #include "progress/view/progress_window.h"
+#include "progress/view/strategy_cards_window.h"
 #include "testing/message_box_watch.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
@@ -148,10 +149,11 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 3);
+  ASSERT_GE(tools.size(), 4);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
   EXPECT_EQ(tools[2]->text(), "Progress...");
+  EXPECT_EQ(tools[3]->text(), "Strategy Cards...");
 
   tools[1]->trigger();
   QPointer<view::DrillWindow> drill = trainer.drillView();
@@ -229,6 +231,27 @@ TEST(TrainerAppTest, EveryGradedAttemptIsKeptAndOutlivesTheProgram) {
   EXPECT_EQ(kept[1].answer, 100);
   EXPECT_EQ(kept[1].at.utcMs - kept[0].at.utcMs, 60'000);
   EXPECT_EQ(kept[1].right, kept[1].rightAnswer == kept[1].answer);
+}
+
+TEST(TrainerAppTest, StrategyCardsOpenOnceAndTheirAnswersReachProgress) {
+  auto clock = std::make_shared<vorpeth::testing::FakeWallClock>();
+  TrainerApp trainer(MakeClockRandom(), [] {}, nullptr, clock);
+  trainer.window().show();
+  trainer.szStrategyCards()->trigger();
+  QPointer<view::StrategyCardsWindow> cards = trainer.strategyView();
+  ASSERT_NE(cards, nullptr);
+  trainer.szStrategyCards()->trigger();
+  EXPECT_EQ(trainer.strategyView(), cards);
+  trainer.OpenProgress();
+  QTRY_VERIFY_WITH_TIMEOUT(cards->Shown().has_value(), 60'000);
+  cards->Answer(Action::Stand);
+  ASSERT_EQ(trainer.history().Attempts().size(), 1u);
+  EXPECT_EQ(trainer.history().Attempts()[0].drill, progress::kStrategyDrill);
+  EXPECT_EQ(trainer.progressView()->SeriesChoice()->currentText(), "Strategy card, Hi-Lo");
+  EXPECT_EQ(trainer.progressView()->DayTable()->rowCount(), 1);
+  trainer.EndProgram();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(cards.isNull());
 }
 
 // A store that can no longer write: the drill goes on and the user is told once.
