@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/appearance_settings.h"
 #include "app/practice_history.h"
 #include "app/trainer_app.h"
 #include "platform/wall_clock.h"
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   vorpeth::app::SetUpApplication();
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  for (const QString& unknown : vorpeth::app::LoadAppearance(arguments)) {
+    std::fprintf(stderr, "vorpeth: ignoring the argument %s\n", qPrintable(unknown));
+  }
   const auto clock = vorpeth::MakeSystemWallClock();
   vorpeth::progress::OpenedStore history =
       vorpeth::progress::OpenHistory(vorpeth::progress::DefaultHistoryFile(), clock->Now());

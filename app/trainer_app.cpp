@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/appearance_settings.h"
 #include "dialogs/view/dialog_manager.h"
 #include "qtsupport/qt_services.h"
 #include "drill/count_drill.h"
@@ -17,8 +18,9 @@
 #include "progress/view/progress_window.h"
 #include "progress/view/strategy_cards_window.h"
 #include "platform/app_info.h"
-#include "platform/file_system.h"
-#include "platform/registry.h"
+#include "platform/system/file_system.h"
+#include "platform/system/registry.h"
+#include "qtsupport/appearance.h"
 #include "resources/resource_paths.h"
 #include "trainer/number_text.h"
 #include "trainer/view/trainer_window.h"
@@ -98,6 +100,7 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
   QObject::connect(szStrategyCards_, &QAction::triggered, [this] { OpenStrategyCards(); });
   window_->szTools()->addAction(szStrategyCards_);
   drill_->SetRecordListener([this](const drill::Attempt& attempt) { KeepAttempt(attempt); });
+  AddAppearanceMenu(window_->szTools());
   if (!end_) {
     end_ = [] { QCoreApplication::exit(0); };
   }
@@ -115,19 +118,25 @@ frmBJMain& TrainerApp::form() { return *form_; }
 
 void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
-view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
+view::DialogManager& TrainerApp::DialogViews() { return dialogs_->manager; }
 
 void TrainerApp::OpenCountDrill() {
-  if (!drillView_->window) {
+  const bool opening = !drillView_->window;
+  if (opening) {
     drillView_->window = new view::DrillWindow(*drill_, dialogs_->alert);
   }
   view::DrillWindow* window = drillView_->window;
+  if (opening) {
+    // Inside the screen, and beside the trainer rather than over it where there is room.
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
+  }
   window->show();
   window->raise();
   window->activateWindow();
 }
 
-view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
+view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->window; }
 
 void TrainerApp::OpenProgress() {
   if (!drillView_->progress) {
@@ -142,7 +151,7 @@ void TrainerApp::OpenProgress() {
   window->activateWindow();
 }
 
-view::ProgressWindow* TrainerApp::progressView() const { return drillView_->progress; }
+view::ProgressWindow* TrainerApp::OpenProgressWindow() const { return drillView_->progress; }
 
 void TrainerApp::OpenStrategyCards() {
   if (!drillView_->strategy) {
@@ -162,7 +171,7 @@ void TrainerApp::OpenStrategyCards() {
   window->activateWindow();
 }
 
-view::StrategyCardsWindow* TrainerApp::strategyView() const { return drillView_->strategy; }
+view::StrategyCardsWindow* TrainerApp::OpenStrategyCardsWindow() const { return drillView_->strategy; }
 
 void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
   progress::AttemptRow row = HistoryRowOf(attempt);

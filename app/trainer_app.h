@@ -47,7 +47,7 @@ class TrainerApp final : public TrainerHost {
 
   view::TrainerWindow& window();
   frmBJMain& form();
-  view::DialogManager& dialogs();
+  view::DialogManager& DialogViews();
 
   void OpenOptions() override;
   void OpenAbout() override;
@@ -56,24 +56,24 @@ class TrainerApp final : public TrainerHost {
   void OpenCountDrill();
   QAction* szCountDrill() const { return szCountDrill_; }
   // The open drill window, or nullptr.
-  view::DrillWindow* drillView() const;
-  drill::CountDrill& drill() { return *drill_; }
+  view::DrillWindow* OpenDrillWindow() const;
+  drill::CountDrill& Drill() { return *drill_; }
   // "Progress..." in the Tools menu: opens the Progress window unless it is open, then brings it
   // to the front.
   void OpenProgress();
   QAction* szProgress() const { return szProgress_; }
-  view::ProgressWindow* progressView() const;
-  progress::ProgressStore& history() { return *history_; }
+  view::ProgressWindow* OpenProgressWindow() const;
+  progress::ProgressStore& History() { return *history_; }
   // "Strategy Cards..." in the Tools menu: the strategy flash cards, opened once and brought to
   // the front; each answer is kept in the history.
   void OpenStrategyCards();
   QAction* szStrategyCards() const { return szStrategyCards_; }
-  view::StrategyCardsWindow* strategyView() const;
+  view::StrategyCardsWindow* OpenStrategyCardsWindow() const;
   // Tells the user what they must know about the history (moved aside, nothing kept), once.
   void ShowHistoryNotice(const std::string& notice);
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
   void EndProgram() override;
-  bool ending() const { return ending_; }
+  bool Ending() const { return ending_; }
 
  private:
   struct Dialogs;

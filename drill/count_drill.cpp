@@ -168,11 +168,11 @@ bool CountDrill::SetPaceStep(int step) {
 }
 
 bool CountDrill::CanStart() {
-  const std::string name(system().name);
-  if (settings_.drill == DrillKind::TrueCount && !IsBalanced(system())) {
+  const std::string name(System().name);
+  if (settings_.drill == DrillKind::TrueCount && !IsBalanced(System())) {
     message_ = name + " is unbalanced: its running count is used against its key count, not "
                "divided into a true count. Choose Key count.";
-  } else if (settings_.drill == DrillKind::KeyCount && IsBalanced(system())) {
+  } else if (settings_.drill == DrillKind::KeyCount && IsBalanced(System())) {
     message_ = name + " is balanced: its running count is divided into a true count. Choose "
                "True count, or an unbalanced system (KO, Red 7).";
   } else if (settings_.drill == DrillKind::KeyCount && !KeyCount()) {
@@ -241,7 +241,7 @@ void CountDrill::StartPartShoe() {
   const int dealt = kLeastCardsLeft + Draw(*random_, n - 2 * kLeastCardsLeft + 1);
   int count = InitialCount();
   for (int i = 0; i < dealt; ++i) {
-    count += TagOf(system(), DealCard());
+    count += TagOf(System(), DealCard());
   }
   questionCount_ = count;
   questionCardsLeft_ = static_cast<int>(shoe_.size());
@@ -274,7 +274,7 @@ void CountDrill::NextCards() {
   for (int i = 0; i < group; ++i) {
     const CardCode card = DealCard();
     shown_.push_back(card);
-    runningCount_ += TagOf(system(), card);
+    runningCount_ += TagOf(System(), card);
     ++seen_;
   }
   lastShown_ = clock_->Now();
@@ -322,8 +322,8 @@ std::chrono::milliseconds CountDrill::StepInterval() const {
 AnswerLimits CountDrill::Limits() const {
   switch (settings_.drill) {
     case DrillKind::Countdown:
-      return {0, 100LL * (InitialCount() + LowestCount(system(), settings_.decks)),
-              100LL * (InitialCount() + HighestCount(system(), settings_.decks))};
+      return {0, 100LL * (InitialCount() + LowestCount(System(), settings_.decks)),
+              100LL * (InitialCount() + HighestCount(System(), settings_.decks))};
     case DrillKind::TrueCount:
       return {2, -kTrueCountLimit, kTrueCountLimit};
     case DrillKind::Bet:
@@ -376,7 +376,7 @@ bool CountDrill::Answer(std::string_view text) {
   Attempt attempt;
   attempt.number = static_cast<int>(record_.size()) + 1;
   attempt.drill = settings_.drill;
-  attempt.system = std::string(system().name);
+  attempt.system = std::string(System().name);
   attempt.decks = settings_.decks;
   attempt.answer = answer;
   attempt.rightAnswer = right;
@@ -483,7 +483,7 @@ std::string CountDrill::VerdictText(long long answer, long long right, bool isRi
       break;
     case DrillKind::KeyCount: {
       const int key = KeyCount().value_or(0);
-      text += std::string(system().name) + "'s key count for " +
+      text += std::string(System().name) + "'s key count for " +
               Plural(settings_.decks, "deck", "decks") + " is " + Number(100LL * key) +
               ", and a running count of " + Number(100LL * questionCount_) + " is " +
               (questionCount_ >= key ? "at or past it: bet " : "below it: bet ") +
@@ -533,7 +533,7 @@ std::string CountDrill::Question() const {
     case DrillKind::Bet:
       return "True count " + Number(questionTrueCount_) + ": the bet";
     case DrillKind::KeyCount:
-      return std::string(system().name) + ", " + Plural(settings_.decks, "deck", "decks") +
+      return std::string(System().name) + ", " + Plural(settings_.decks, "deck", "decks") +
              ", running count " + Number(100LL * questionCount_) + ": the bet";
     case DrillKind::DecksLeft:
       return "The decks left in the tray's shoe, to the nearest " +
@@ -575,7 +575,7 @@ std::string CountDrill::Prompt() const {
       return "True count " + Number(questionTrueCount_) +
              ": type the bet in units, 1 to 5, and press Enter.";
     case DrillKind::KeyCount:
-      return std::string(system().name) + ", " + Plural(settings_.decks, "deck", "decks") +
+      return std::string(System().name) + ", " + Plural(settings_.decks, "deck", "decks") +
              ", running count " + Number(100LL * questionCount_) +
              ": type the bet, 1 unit below the key count or 5 at or past it, and press Enter.";
     case DrillKind::DecksLeft:
@@ -593,13 +593,13 @@ bool CountDrill::ShowsQuestion() const {
 
 void CountDrill::Escape() {
   if (phase_ == Phase::Ready) {
-    Form_Unload();
+    Unload();
   } else {
     Stop();
   }
 }
 
-void CountDrill::Form_Unload() {
+void CountDrill::Unload() {
   if (phase_ != Phase::Ready) {
     phase_ = Phase::Ready;
     shown_.clear();

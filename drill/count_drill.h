@@ -5,6 +5,7 @@
 // and clicks here.
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,11 +100,11 @@ class CountDrill : public Form {
   // sets the message and returns false; a graded answer is recorded and returns true.
   bool Answer(std::string_view text);
 
-  Phase phase() const { return phase_; }
-  const DrillSettings& settings() const { return settings_; }
-  const CountSystem& system() const { return SystemOf(settings_.system); }
-  const Pace& pace() const { return pace_; }
-  char decimalSeparator() const { return separator_; }
+  Phase CurrentPhase() const { return phase_; }
+  const DrillSettings& Settings() const { return settings_; }
+  const CountSystem& System() const { return SystemOf(settings_.system); }
+  const Pace& CountdownPace() const { return pace_; }
+  char DecimalSeparator() const { return separator_; }
 
   // The countdown: the cards shown last (1 to 6), the cards shown so far and how many it deals.
   std::span<const CardCode> ShownCards() const { return shown_; }
@@ -114,8 +115,8 @@ class CountDrill : public Form {
 
   // The running count the system starts a shoe of the chosen decks from (0 when balanced), and
   // the key count it is used against (nothing when it has none).
-  int InitialCount() const { return InitialRunningCount(system(), settings_.decks); }
-  std::optional<int> KeyCount() const { return KeyCountFor(system(), settings_.decks); }
+  int InitialCount() const { return InitialRunningCount(System(), settings_.decks); }
+  std::optional<int> KeyCount() const { return KeyCountFor(System(), settings_.decks); }
   // The question of a shoe dealt part way (true count, key count, decks left): running count
   // (from the initial count), cards left, the decks left as the tray is judged (hundredths) and
   // the shoe's size in cards.
@@ -137,6 +138,10 @@ class CountDrill : public Form {
   const std::string& Announcement() const { return announcement_; }
 
   const std::vector<Attempt>& Record() const { return record_; }
+  // The folder the record was last saved in, where the next save starts; empty until then. It
+  // lasts the session, as the record does.
+  const std::filesystem::path& SaveFolder() const { return saveFolder_; }
+  void SetSaveFolder(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
 
   // Told after anything shown changes.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -149,7 +154,7 @@ class CountDrill : public Form {
   void Escape();
   // Closing the window: drops an attempt under way and tells the unload listener. The settings,
   // the pace and the record stay for the next opening.
-  void Form_Unload() override;
+  void Unload() override;
   void SetUnloadListener(std::function<void()> listener) override {
     unloadListener_ = std::move(listener);
   }
@@ -201,6 +206,7 @@ class CountDrill : public Form {
   std::string message_;
   std::string announcement_;
   std::vector<Attempt> record_;
+  std::filesystem::path saveFolder_;
 };
 
 }  // namespace vorpeth::drill

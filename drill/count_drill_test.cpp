@@ -29,7 +29,7 @@ class CountDrillTest : public ::testing::Test {
 
   // Deals the rest of a countdown, the clock moving `step` before each group.
   void DealAll(milliseconds step = milliseconds(1000)) {
-    while (drill_.phase() == Phase::Dealing) {
+    while (drill_.CurrentPhase() == Phase::Dealing) {
       clock_->Advance(step);
       drill_.NextCards();
     }
@@ -41,15 +41,15 @@ class CountDrillTest : public ::testing::Test {
 };
 
 TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCount) {
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   drill_.Start();
-  EXPECT_EQ(drill_.phase(), Phase::Dealing);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Dealing);
   ASSERT_EQ(drill_.ShownCards().size(), 1u);
   EXPECT_EQ(drill_.ShownCards()[0], 1);
   EXPECT_EQ(drill_.Announcement(), "Card 1: Three of Clubs");
   EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
   std::vector<CardCode> dealt = {drill_.ShownCards()[0]};
-  while (drill_.phase() == Phase::Dealing) {
+  while (drill_.CurrentPhase() == Phase::Dealing) {
     clock_->Advance(milliseconds(1000));
     drill_.NextCards();
     dealt.push_back(drill_.ShownCards()[0]);
@@ -57,13 +57,13 @@ TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCou
   ASSERT_EQ(dealt.size(), 52u);
   EXPECT_EQ(dealt[50], 51);
   EXPECT_EQ(dealt[51], 0);
-  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   EXPECT_EQ(drill_.Prompt(), "Type the running count of the 52 cards seen and press Enter.");
   EXPECT_NE(drill_.Announcement().find("Card 52: Two of Clubs. Type the running count"), std::string::npos);
 
   clock_->Advance(milliseconds(4000));
   EXPECT_TRUE(drill_.Answer("0"));
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   // The dealing time (51 s from the first card to the last) apart from the answer's 4 s, and a
   // whole deck against the targets.
   EXPECT_EQ(drill_.Message(),
@@ -103,7 +103,7 @@ TEST_F(CountDrillTest, StoppingEarlyAsksForTheCardsSeenAndGroupsComeTogether) {
   drill_.NextCards();
   EXPECT_EQ(drill_.CardsSeen(), 6);
   drill_.Stop();
-  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   EXPECT_EQ(drill_.Prompt(), "Type the running count of the 6 cards seen and press Enter.");
   EXPECT_TRUE(drill_.Answer("3"));
   EXPECT_EQ(drill_.Message().rfind("Wrong: you said 3; the running count of the 6 cards seen is 4.",
@@ -185,7 +185,7 @@ TEST_F(CountDrillTest, AnswersThatAreNoNumberAreNotGraded) {
     EXPECT_FALSE(drill_.Answer(c.text)) << c.text;
     EXPECT_NE(drill_.Message().find(c.says), std::string::npos) << drill_.Message();
     EXPECT_EQ(drill_.Announcement(), drill_.Message());
-    EXPECT_EQ(drill_.phase(), Phase::Answering);
+    EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   }
   EXPECT_TRUE(drill_.Record().empty());
   EXPECT_TRUE(told.empty());
@@ -229,7 +229,7 @@ TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAW
   drill_.SetAdaptivePace(false);
   drill_.SetPaceStep(5);
   for (int i = 0; i < 4; ++i) countdown("0");
-  EXPECT_EQ(drill_.pace().CardsPerSecond(), 2.0);
+  EXPECT_EQ(drill_.CountdownPace().CardsPerSecond(), 2.0);
   drill_.SetOwnPace(true);
   countdown("0");
   EXPECT_EQ(drill_.StepInterval(), milliseconds(0));
@@ -237,7 +237,7 @@ TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAW
 }
 
 TEST_F(CountDrillTest, CountdownsAtOnesOwnKeyPressesLeaveAnAdaptivePaceAlone) {
-  ASSERT_TRUE(drill_.pace().Adaptive());
+  ASSERT_TRUE(drill_.CountdownPace().Adaptive());
   drill_.SetOwnPace(true);
   for (const char* answer : {"1", "1", "1", "0", "1", "1", "1"}) {
     drill_.Start();
@@ -245,19 +245,19 @@ TEST_F(CountDrillTest, CountdownsAtOnesOwnKeyPressesLeaveAnAdaptivePaceAlone) {
     ASSERT_TRUE(drill_.Answer(answer));
     EXPECT_EQ(drill_.Message().find("Pace"), std::string::npos) << drill_.Message();
   }
-  EXPECT_EQ(drill_.pace().Step(), kDefaultPaceStep);
-  EXPECT_EQ(drill_.pace().RightRun(), 0);
+  EXPECT_EQ(drill_.CountdownPace().Step(), kDefaultPaceStep);
+  EXPECT_EQ(drill_.CountdownPace().RightRun(), 0);
 }
 
 TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange) {
   drill_.Start();
   EXPECT_FALSE(drill_.SetDecks(4));
   EXPECT_FALSE(drill_.SetDrill(DrillKind::Bet));
-  EXPECT_EQ(drill_.settings().decks, 1);
+  EXPECT_EQ(drill_.Settings().decks, 1);
   drill_.NextCards();
   drill_.Stop();
   drill_.Stop();  // drops the attempt
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_TRUE(drill_.Record().empty());
   EXPECT_FALSE(drill_.Answer("1"));
 
@@ -269,10 +269,10 @@ TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange
   EXPECT_THROW(drill_.SetConvention(static_cast<Convention>(7)), std::out_of_range);
   EXPECT_THROW(drill_.SetDeckEstimate(static_cast<DeckEstimate>(2)), std::out_of_range);
   EXPECT_THROW(drill_.SetSystem(static_cast<CountSystemId>(7)), std::out_of_range);
-  EXPECT_EQ(drill_.settings().drill, DrillKind::Countdown);
-  EXPECT_EQ(drill_.settings().convention, Convention::Floored);
-  EXPECT_EQ(drill_.settings().deckEstimate, DeckEstimate::Half);
-  EXPECT_FALSE(drill_.settings().showCardsLeft);
+  EXPECT_EQ(drill_.Settings().drill, DrillKind::Countdown);
+  EXPECT_EQ(drill_.Settings().convention, Convention::Floored);
+  EXPECT_EQ(drill_.Settings().deckEstimate, DeckEstimate::Half);
+  EXPECT_FALSE(drill_.Settings().showCardsLeft);
   EXPECT_TRUE(drill_.SetDecks(8));
 }
 
@@ -290,7 +290,7 @@ TEST(CountDrillServicesTest, ARandomSourceOutOfRangeThrowsOutOfRangeAndTheDrillS
                        std::make_shared<testing::FakeClock>());
       drill.SetDrill(kind);
       EXPECT_THROW(drill.Start(), std::out_of_range) << bad << " " << DrillName(kind);
-      EXPECT_EQ(drill.phase(), Phase::Ready);
+      EXPECT_EQ(drill.CurrentPhase(), Phase::Ready);
       EXPECT_TRUE(drill.Record().empty());
     }
   }
@@ -355,20 +355,20 @@ TEST_F(CountDrillTest, EscStopsWhatRunsAndOnlyThenUnloadsKeepingTheRecord) {
   drill_.SetUnloadListener([&unloads] { ++unloads; });
   drill_.Start();
   drill_.Escape();
-  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   drill_.Answer("1");
   drill_.Start();
   drill_.Escape();
   drill_.Escape();
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_EQ(unloads, 0);
   drill_.Escape();
   EXPECT_EQ(unloads, 1);
 
   drill_.Start();
-  drill_.Form_Unload();  // closing the window mid-countdown
+  drill_.Unload();  // closing the window mid-countdown
   EXPECT_EQ(unloads, 2);
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_EQ(drill_.Record().size(), 1u);
 }
 
@@ -416,7 +416,7 @@ TEST_F(TrueCountDrillTest, GradesEachConventionAndStatesIt) {
     drill_.SetDeckEstimate(c.estimate);
     drill_.SetConvention(c.convention);
     drill_.Start();
-    EXPECT_EQ(drill_.phase(), Phase::Answering);
+    EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
     EXPECT_EQ(drill_.QuestionRunningCount(), 4);
     EXPECT_EQ(drill_.QuestionCardsLeft(), 35);
     const std::string convention(ConventionName(c.convention));
@@ -446,18 +446,18 @@ TEST_F(TrueCountDrillTest, UnbalancedSystemsAreNotTurnedIntoATrueCount) {
   drill_.SetDrill(DrillKind::TrueCount);
   drill_.SetSystem(CountSystemId::KO);
   drill_.Start();
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_NE(drill_.Message().find("KO is unbalanced"), std::string::npos) << drill_.Message();
   EXPECT_EQ(drill_.Announcement(), drill_.Message());
   drill_.SetSystem(CountSystemId::HiLo);
   drill_.SetDrill(DrillKind::KeyCount);
   drill_.Start();
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_NE(drill_.Message().find("Hi-Lo is balanced"), std::string::npos) << drill_.Message();
   drill_.SetSystem(CountSystemId::KO);
   drill_.SetDecks(3);  // the book gives no key count for three decks
   drill_.Start();
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_NE(drill_.Message().find("1, 2, 6 and 8 decks"), std::string::npos);
   EXPECT_TRUE(drill_.Record().empty());
 }
@@ -468,7 +468,7 @@ TEST_F(TrueCountDrillTest, TheKeyCountQuestionOfAnUnbalancedSystem) {
   drill_.SetDrill(DrillKind::KeyCount);
   drill_.SetSystem(CountSystemId::KO);
   drill_.Start();
-  ASSERT_EQ(drill_.phase(), Phase::Answering) << drill_.Message();
+  ASSERT_EQ(drill_.CurrentPhase(), Phase::Answering) << drill_.Message();
   EXPECT_EQ(drill_.InitialCount(), 0);
   EXPECT_EQ(drill_.KeyCount(), 2);
   EXPECT_EQ(drill_.QuestionRunningCount(), 5);
@@ -493,7 +493,7 @@ TEST_F(TrueCountDrillTest, TheKeyCountQuestionOfAnUnbalancedSystem) {
 TEST_F(TrueCountDrillTest, TheDecksLeftQuestionIsGradedToTheChosenStep) {
   drill_.SetDrill(DrillKind::DecksLeft);
   drill_.Start();
-  ASSERT_EQ(drill_.phase(), Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), Phase::Answering);
   EXPECT_EQ(drill_.Prompt(),
             "Judge the decks left from the tray to the nearest half deck, type them and press Enter.");
   EXPECT_EQ(drill_.Prompt().find("35"), std::string::npos);  // the number stays hidden

@@ -1,21 +1,19 @@
 #include "drill/drill_kind.h"
 
+#include <array>
+#include <stdexcept>
+#include <string>
+
 namespace vorpeth::drill {
 
 std::string_view DrillName(DrillKind drill) {
-  switch (drill) {
-    case DrillKind::Countdown:
-      return "Deck countdown";
-    case DrillKind::TrueCount:
-      return "True count";
-    case DrillKind::Bet:
-      return "Bet";
-    case DrillKind::KeyCount:
-      return "Key count";
-    case DrillKind::DecksLeft:
-      return "Decks left";
+  static constexpr std::array<std::string_view, 5> kNames = {
+      "Deck countdown", "True count", "Bet", "Key count", "Decks left"};
+  const auto index = static_cast<std::size_t>(drill);
+  if (index >= kNames.size()) {
+    throw std::out_of_range("DrillName: no value " + std::to_string(index));
   }
-  return "";
+  return kNames[index];
 }
 
 }  // namespace vorpeth::drill

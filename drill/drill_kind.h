@@ -1,5 +1,8 @@
 #pragma once
 
+// The kinds of drill and their names as the window and the record show them. How a true count
+// is graded is drill/conventions.h.
+
 #include <string_view>
 
 namespace vorpeth::drill {
@@ -8,7 +11,8 @@ namespace vorpeth::drill {
 enum class DrillKind { Countdown, TrueCount, Bet, KeyCount, DecksLeft };
 inline constexpr DrillKind kLastDrill = DrillKind::DecksLeft;
 
-// "Deck countdown", "True count", "Bet", "Key count", "Decks left".
+// "Deck countdown", "True count", "Bet", "Key count", "Decks left"; a value the type does not
+// name throws std::out_of_range.
 std::string_view DrillName(DrillKind drill);
 
 }  // namespace vorpeth::drill

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +19,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -119,7 +122,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   question_->setFont(DesignFont("Arial", 14, true));
   question_->setAlignment(Qt::AlignCenter);
   tableRow->addWidget(question_, 1);
-  tray_ = new DiscardTrayWidget(drill_.decimalSeparator(), table);
+  tray_ = new DiscardTrayWidget(drill_.DecimalSeparator(), table);
   tableRow->addWidget(tray_);
   tableRow->addStretch();
   layout->addWidget(table);
@@ -182,7 +185,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table_->setMinimumHeight(150);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   recordRow->addWidget(table_, 3);
-  plot_ = new RecordPlotWidget(drill_.decimalSeparator(), this);
+  plot_ = new RecordPlotWidget(drill_.DecimalSeparator(), this);
   recordRow->addWidget(plot_, 2);
   layout->addLayout(recordRow, 1);
 
@@ -207,7 +210,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   connect(next_, &QPushButton::clicked, this, [this] { drill_.NextCards(); });
   connect(stop_, &QPushButton::clicked, this, [this] { drill_.Stop(); });
   connect(save_, &QPushButton::clicked, this, &DrillWindow::SaveAsCsv);
-  connect(close_, &QPushButton::clicked, this, [this] { drill_.Form_Unload(); });
+  connect(close_, &QPushButton::clicked, this, [this] { drill_.Unload(); });
 
   drill_.SetChangeListener([this] { ShowModel(); });
   ShowModel();
@@ -220,7 +223,7 @@ DrillWindow::~DrillWindow() { drill_.SetChangeListener(nullptr); }
 
 void DrillWindow::CreateSettings(QWidget* box) {
   auto* grid = new QGridLayout(box);
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
 
   drillChoice_ = new QComboBox(box);
   drillChoice_->setAccessibleName(QStringLiteral("Drill"));
@@ -317,11 +320,11 @@ void DrillWindow::CreateSettings(QWidget* box) {
 }
 
 QWidget* DrillWindow::FocusTarget() const {
-  switch (drill_.phase()) {
+  switch (drill_.CurrentPhase()) {
     case Phase::Ready:
       return start_;
     case Phase::Dealing:
-      return drill_.settings().ownPace ? next_ : stop_;
+      return drill_.Settings().ownPace ? next_ : stop_;
     case Phase::Answering:
       return answer_;
   }
@@ -331,11 +334,11 @@ QWidget* DrillWindow::FocusTarget() const {
 void DrillWindow::ShowModel() {
   if (showing_) return;
   showing_ = true;
-  const drill::DrillSettings& s = drill_.settings();
-  const Phase phase = drill_.phase();
+  const drill::DrillSettings& s = drill_.Settings();
+  const Phase phase = drill_.CurrentPhase();
   const bool ready = phase == Phase::Ready;
   const bool countdown = s.drill == DrillKind::Countdown;
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
 
   {
     const QSignalBlocker b1(drillChoice_), b2(systemChoice_), b3(decks_), b4(cardsAtOnce_),
@@ -346,8 +349,8 @@ void DrillWindow::ShowModel() {
     decks_->setValue(s.decks);
     cardsAtOnce_->setValue(s.cardsAtOnce);
     holdBack_->setValue(s.holdBack);
-    paceChoice_->setCurrentIndex(drill_.pace().Step());
-    adaptive_->setChecked(drill_.pace().Adaptive());
+    paceChoice_->setCurrentIndex(drill_.CountdownPace().Step());
+    adaptive_->setChecked(drill_.CountdownPace().Adaptive());
     ownPace_->setChecked(s.ownPace);
     conventionChoice_->setCurrentIndex(
         conventionChoice_->findData(static_cast<int>(s.convention)));
@@ -394,7 +397,7 @@ void DrillWindow::ShowModel() {
                                      .arg(running);
   } else if (asked && s.drill == DrillKind::KeyCount) {
     question = QStringLiteral("%1, %2 decks\nRunning count %3")
-                   .arg(ToQString(drill_.system().name))
+                   .arg(ToQString(drill_.System().name))
                    .arg(s.decks)
                    .arg(running);
   } else if (asked && s.drill == DrillKind::DecksLeft) {
@@ -462,7 +465,7 @@ void DrillWindow::Announce(QWidget* focusTarget) {
 
 void DrillWindow::ShowRecord() {
   const auto& record = drill_.Record();
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
   const auto item = [](const QString& text, bool number) {
     auto* cell = new QTableWidgetItem(text);
     cell->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
@@ -488,15 +491,24 @@ void DrillWindow::ShowRecord() {
   }
   recordShown_ = record.size();
   if (!record.empty()) table_->scrollToBottom();
-  plot_->SetRecord(record, drill_.settings().drill);
-  plotted_ = static_cast<int>(drill_.settings().drill);
+  plot_->SetRecord(record, drill_.Settings().drill);
+  plotted_ = static_cast<int>(drill_.Settings().drill);
+}
+
+QString DrillWindow::SaveStartPath() const {
+  QString folder = QString::fromStdU16String(drill_.SaveFolder().u16string());
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  }
+  return QDir(folder).filePath(QStringLiteral("count-drill.csv"));
 }
 
 void DrillWindow::SaveAsCsv() {
   const QString path =
       chooseFile_ ? chooseFile_()
                   : QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
-                                                 QStringLiteral("count-drill.csv"),
+                                                 SaveStartPath(),
                                                  QStringLiteral("CSV files (*.csv);;All files (*)"));
   if (!path.isEmpty()) SaveRecordTo(path);
 }
@@ -509,6 +521,7 @@ bool DrillWindow::SaveRecordTo(const QString& path) {
                                    " Nothing of the record is lost; choose another file.");
     return false;
   }
+  drill_.SetSaveFolder(std::filesystem::path(QFileInfo(path).absolutePath().toStdU16String()));
   status_->setText(QStringLiteral("The record of %1 is saved to %2.")
                        .arg(ToQString(drill::Plural(static_cast<long long>(drill_.Record().size()),
                                                     "attempt", "attempts")))

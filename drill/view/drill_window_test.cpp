@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +32,8 @@
 #include "drill/view/record_plot_widget.h"
 #include "qtsupport/accessibility.h"
 #include "platform/testing/fake_random.h"
+#include "platform/system/testing/fake_services.h"
 #include "platform/testing/fake_wall_clock.h"
-#include "platform/testing/fake_services.h"
 
 namespace vorpeth::view {
 namespace {
@@ -69,7 +71,7 @@ class DrillWindowTest : public ::testing::Test {
   }
   // What the notification for screen readers said last.
   QString Heard() const {
-    return QAccessible::queryAccessibleInterface(window_->announcer())->text(QAccessible::Name);
+    return QAccessible::queryAccessibleInterface(window_->AnnouncerWidget())->text(QAccessible::Name);
   }
   static void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
@@ -84,14 +86,14 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   Key(Qt::Key_M, Qt::AltModifier);
   QTest::qWait(200);  // a mnemonic clicks a moment later, as the button is seen going down
   EXPECT_TRUE(window_->OwnPace()->isChecked());
-  EXPECT_TRUE(drill_.settings().ownPace);
+  EXPECT_TRUE(drill_.Settings().ownPace);
   Key(Qt::Key_F5);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Dealing);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Dealing);
   EXPECT_EQ(QApplication::focusWidget(), window_->NextButton());
   EXPECT_EQ(window_->CardView(0)->accessibleName(), "Three of Clubs");
   EXPECT_FALSE(window_->CardView(0)->pixmap().isNull());
   EXPECT_EQ(Heard(), "Card 1: Three of Clubs");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->announcer())->role(),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->AnnouncerWidget())->role(),
             QAccessible::Notification);
   // Each card is told to the screen reader, numbered so that two like cards in a row still
   // read as news.
@@ -107,7 +109,7 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   }
   EXPECT_EQ(cardsHeard, 52);
   EXPECT_EQ(drill_.CardsSeen(), 52);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   EXPECT_EQ(QApplication::focusWidget(), window_->AnswerField());
   EXPECT_EQ(window_->Prompt()->text(),
             "Type the running count of the 52 cards seen and press Enter.");
@@ -121,7 +123,7 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   window_->AnswerField()->clear();
   Type("-1");
   Key(Qt::Key_Enter);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Ready);
   EXPECT_TRUE(window_->Status()->text().startsWith(
       "Wrong: you said -1; the running count of the 52 cards seen is 0."))
       << window_->Status()->text().toStdString();
@@ -141,18 +143,18 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
 
   // Enter on Start begins the next attempt.
   Key(Qt::Key_Return);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Dealing);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Dealing);
   Key(Qt::Key_Escape);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   Key(Qt::Key_Escape);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Ready);
   EXPECT_TRUE(window_->isVisible()) << "Esc only stops while something runs";
 }
 
 TEST_F(DrillWindowTest, ATimedCountdownDealsFromTheTimerAtThePace) {
   window_->PaceChoice()->setCurrentIndex(5);  // 2 cards a second
   window_->CardsAtOnce()->setValue(2);
-  EXPECT_TRUE(drill_.pace().Adaptive());
+  EXPECT_TRUE(drill_.CountdownPace().Adaptive());
   Key(Qt::Key_F5);
   EXPECT_TRUE(window_->DealTimer()->isActive());
   EXPECT_EQ(window_->DealTimer()->interval(), 1000);
@@ -173,7 +175,7 @@ TEST_F(DrillWindowTest, TheTrueCountDrillShowsTheQuestionAndTheTraysDepth) {
   EXPECT_FALSE(window_->ShowCardsLeft()->isChecked());
   EXPECT_FALSE(window_->CardView(0)->isVisible());
   Key(Qt::Key_F5);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   // All draws 0: thirteen cards dealt of 208. The number stays hidden: the tray tells the decks.
   EXPECT_EQ(window_->Question()->text(), "Running count 0\nDecks left: see the tray");
   EXPECT_TRUE(window_->Tray()->isVisible());
@@ -276,10 +278,10 @@ TEST_F(DrillWindowTest, SaveWaitsUntilNothingRuns) {
   ASSERT_TRUE(window_->SaveButton()->isEnabled());
   window_->DrillChoice()->setCurrentIndex(0);
   Key(Qt::Key_F5);  // a timed countdown deals behind any dialog that would open now
-  ASSERT_EQ(drill_.phase(), drill::Phase::Dealing);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Dealing);
   EXPECT_FALSE(window_->SaveButton()->isEnabled());
   Key(Qt::Key_Escape);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   EXPECT_FALSE(window_->SaveButton()->isEnabled());
   Type("1");
   Key(Qt::Key_Return);
@@ -372,6 +374,40 @@ TEST_F(DrillWindowTest, EveryElementHasAnAccessibleName) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->CardView(i))->text(QAccessible::Name),
               "empty");
   }
+}
+
+TEST_F(DrillWindowTest, SavingStartsInTheDocumentsFolderAndThenWhereTheLastSaveWent) {
+#ifndef _WIN32
+  // A home of the test's own, whose documents folder is the usual one.
+  QTemporaryDir home;
+  ASSERT_TRUE(QDir(home.path()).mkpath("Documents"));
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qunsetenv("XDG_CONFIG_HOME");
+  const QString first = window_->SaveStartPath();
+  qputenv("HOME", oldHome);
+  if (!oldConfig.isEmpty()) qputenv("XDG_CONFIG_HOME", oldConfig);
+  EXPECT_EQ(first, home.filePath("Documents/count-drill.csv"));
+#else
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (QFileInfo(documents).isDir()) {
+    EXPECT_EQ(window_->SaveStartPath(), QDir(documents).filePath("count-drill.csv"));
+  }
+#endif
+  EXPECT_NE(QFileInfo(window_->SaveStartPath()).absolutePath(), QDir::currentPath());
+
+  window_->DrillChoice()->setCurrentIndex(2);
+  Key(Qt::Key_F5);
+  Type("1");
+  Key(Qt::Key_Return);
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(window_->SaveRecordTo(elsewhere.filePath("mine.csv")));
+  EXPECT_EQ(window_->SaveStartPath(), elsewhere.filePath("count-drill.csv"));
+  // The next window of the session starts there too.
+  delete window_;
+  window_ = new DrillWindow(drill_, alert_);
+  EXPECT_EQ(window_->SaveStartPath(), elsewhere.filePath("count-drill.csv"));
 }
 
 TEST_F(DrillWindowTest, ClosingKeepsTheRecordForTheNextWindow) {
