@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMetaObject>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -50,8 +49,7 @@ std::shared_ptr<const StrategyTables> MakeStrategyTables(const TableRules& rules
 
 StrategyCardsWindow::StrategyCardsWindow(progress::ProgressStore& store, const WallClock& clock,
                                          RandomSource& random, TableRules rules,
-                                         CountSystemId system,
-                                         std::shared_ptr<const StrategyTables> tables,
+                                         CountSystemId system, TablesMaker makeTables,
                                          QWidget* parent)
     : QWidget(parent, Qt::Window),
       store_(store),
@@ -121,19 +119,20 @@ StrategyCardsWindow::StrategyCardsWindow(progress::ProgressStore& store, const W
   for (const auto& [action, button] : buttons_) button->setEnabled(false);
   resize(sizeHint().expandedTo(QSize(640, 320)));
 
-  if (tables) {
-    TablesReady(std::move(tables));
-    return;
+  if (!makeTables) {
+    makeTables = [rules, system] { return MakeStrategyTables(rules, system); };
   }
-  // The index plays take seconds: worked out on a thread of their own, handed back to this
-  // window's thread, and dropped if the window has closed meanwhile.
-  QPointer<StrategyCardsWindow> self(this);
-  std::thread([self, rules, system] {
-    auto made = MakeStrategyTables(rules, system);
-    QMetaObject::invokeMethod(qApp, [self, made] {
-      if (self) self->TablesReady(made);
-    }, Qt::QueuedConnection);
-  }).detach();
+  // The index plays take seconds: worked out on a thread of their own and handed back to this
+  // window's thread. The window waits for the thread before it goes, so the thread never
+  // outlives it; a result posted meanwhile goes with the window's other pending events.
+  worker_ = std::thread([this, make = std::move(makeTables)] {
+    auto made = make();
+    QMetaObject::invokeMethod(this, [this, made] { TablesReady(made); }, Qt::QueuedConnection);
+  });
+}
+
+StrategyCardsWindow::~StrategyCardsWindow() {
+  if (worker_.joinable()) worker_.join();
 }
 
 void StrategyCardsWindow::TablesReady(std::shared_ptr<const StrategyTables> tables) {

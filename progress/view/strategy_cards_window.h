@@ -3,10 +3,12 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "counting/count_system.h"
@@ -47,12 +49,15 @@ class StrategyCardsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // With `tables` null they are worked out on a thread of their own, the answers waiting until
-  // they are ready. The store, clock and random source must outlive the window.
+  // The tables are made by `makeTables` (by default MakeStrategyTables of the rules and system)
+  // on a thread of their own, the answers waiting until they are ready. The store, clock and
+  // random source must outlive the window.
+  using TablesMaker = std::function<std::shared_ptr<const StrategyTables>()>;
   StrategyCardsWindow(progress::ProgressStore& store, const WallClock& clock, RandomSource& random,
-                      TableRules rules, CountSystemId system,
-                      std::shared_ptr<const StrategyTables> tables = nullptr,
+                      TableRules rules, CountSystemId system, TablesMaker makeTables = {},
                       QWidget* parent = nullptr);
+  // Waits for the tables' thread, if it still runs.
+  ~StrategyCardsWindow() override;
 
   // Grades the shown card with `action`; does nothing while no card is shown or when the action
   // is not open on it.
@@ -91,6 +96,7 @@ class StrategyCardsWindow : public QWidget {
   std::map<Action, QPushButton*> buttons_;
   QPushButton* close_ = nullptr;
   Announcer* announcer_ = nullptr;
+  std::thread worker_;  // works the tables out; joined before the window goes
 };
 
 }  // namespace vorpeth::view

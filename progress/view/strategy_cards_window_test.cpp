@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include "platform/testing/fake_random.h"
 #include "platform/testing/fake_wall_clock.h"
@@ -32,8 +34,9 @@ class StrategyCardsTest : public ::testing::Test {
  protected:
   StrategyCardsTest()
       : random_({0.0f}),
-        window_(store_, clock_, random_, TableRules{}, CountSystemId::HiLo, ChartOnly()) {
+        window_(store_, clock_, random_, TableRules{}, CountSystemId::HiLo, ChartOnly) {
     window_.show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window_.Shown().has_value(); }, 10'000));
   }
   progress::MemoryStore store_;
   vorpeth::testing::FakeWallClock clock_;
@@ -103,6 +106,21 @@ TEST(StrategyCardsWindowTest, WorksTheIndexPlaysOutOnAThreadOfItsOwn) {
   const QString boxes = window.Boxes()->text();
   const int total = boxes.section(QStringLiteral(" of "), 1).section('.', 0, 0).toInt();
   EXPECT_GT(total, 330) << boxes.toStdString();
+}
+
+TEST(StrategyCardsWindowTest, ClosedWhileTheTablesAreWorkedOutItGoesCleanly) {
+  progress::MemoryStore store;
+  vorpeth::testing::FakeWallClock clock;
+  vorpeth::testing::FakeRandom random({0.5f});
+  {
+    StrategyCardsWindow window(store, clock, random, TableRules{}, CountSystemId::HiLo, [] {
+      QThread::msleep(200);  // still working when the window goes
+      return ChartOnly();
+    });
+    window.show();
+  }  // gone at once: it waits for its thread, and the result posted to it is dropped with it
+  QApplication::processEvents();
+  EXPECT_TRUE(store.Cards().empty());
 }
 
 // Not a check: with VORPETH_SCREENSHOTS set to a folder, the window after a wrong answer.
