@@ -433,13 +433,13 @@ TEST_F(DrillWindowTest, Pictures) {
   if (folder.isEmpty()) GTEST_SKIP() << "VORPETH_SCREENSHOTS names no folder";
   window_->DrillChoice()->setCurrentIndex(1);
   window_->Decks()->setValue(6);
-  Key(Qt::Key_F5);
+  drill_.Start();
+  drill_.Answer("0");
   EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/drill-true-count.png")));
-  Key(Qt::Key_Escape);
   window_->DrillChoice()->setCurrentIndex(0);
   window_->CardsAtOnce()->setValue(6);
   window_->OwnPace()->setChecked(true);
-  Key(Qt::Key_F5);
+  drill_.Start();
   EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/drill-six-cards.png")));
 }
 
