@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cards/card.h"
+#include "cards/card_words.h"
 #include "counting/count_rules.h"
 #include "counting/countdown_targets.h"
 
@@ -29,6 +30,22 @@ std::string CardNames(std::span<const CardCode> cards) {
       text += ", ";
     }
     text += names.ShowCard(card);
+  }
+  return text;
+}
+
+// The words a counter hears for cards: the rank alone ("Seven"), with the colour only where the
+// system tags a card by it, as Red 7 tags a red Seven.
+std::string SpokenCards(const CountSystem& system, std::span<const CardCode> cards) {
+  constexpr int kSevenRank = 5;
+  const bool colourCounts = system.redSeven != system.tags[kSevenRank];
+  std::string text;
+  for (const CardCode card : cards) {
+    if (!text.empty()) text += ", ";
+    const int rank = card % kRanks;
+    const bool red = card / kRanks == 1 || card / kRanks == 2;  // Diamonds, Hearts
+    if (colourCounts && rank == kSevenRank) text += red ? "Red " : "Black ";
+    text += RankWordOf(card, "SpokenCards");
   }
   return text;
 }
@@ -194,6 +211,7 @@ void CountDrill::Start() {
   message_.clear();
   graded_ = false;
   shown_.clear();
+  attemptCards_.clear();
   seen_ = 0;
   toDeal_ = 0;
   started_ = clock_->Now();
@@ -245,8 +263,8 @@ void CountDrill::StartPartShoe() {
   }
   questionCount_ = count;
   questionCardsLeft_ = static_cast<int>(shoe_.size());
-  announcement_ = Prompt();
-  phase_ = Phase::Answering;
+  phase_ = Phase::Answering;  // before the prompt, which is the question's
+  Announce(Prompt());
 }
 
 long long CountDrill::QuestionDecksLeft() const {
@@ -261,8 +279,8 @@ void CountDrill::StartBet() {
     trueCount = trueCount >= 0 ? trueCount / 100 * 100 : -((-trueCount + 99) / 100 * 100);
   }
   questionTrueCount_ = trueCount;
-  announcement_ = Prompt();
   phase_ = Phase::Answering;
+  Announce(Prompt());
 }
 
 void CountDrill::NextCards() {
@@ -274,15 +292,14 @@ void CountDrill::NextCards() {
   for (int i = 0; i < group; ++i) {
     const CardCode card = DealCard();
     shown_.push_back(card);
+    attemptCards_.push_back(card);
     runningCount_ += TagOf(System(), card);
     ++seen_;
   }
   lastShown_ = clock_->Now();
-  // Numbered, so that two like cards in a row still read as news.
-  announcement_ = (group == 1 ? "Card " + std::to_string(seen_)
-                              : "Cards " + std::to_string(seen_ - group + 1) + " to " +
-                                    std::to_string(seen_)) +
-                  ": " + CardNames(shown_);
+  // Only the ranks, so that speech keeps up; two like cards in a row are news all the same, by
+  // the announcement's number.
+  Announce(SpokenCards(System(), shown_));
   if (seen_ >= toDeal_) {
     EndDealing();
   }
@@ -295,7 +312,7 @@ void CountDrill::Stop() {
   } else if (phase_ == Phase::Answering) {
     phase_ = Phase::Ready;
     message_ = "Attempt dropped; it is not in the record.";
-    announcement_ = message_;
+    Announce(message_);
   } else {
     return;
   }
@@ -304,10 +321,11 @@ void CountDrill::Stop() {
 
 void CountDrill::EndDealing() {
   phase_ = Phase::Answering;
-  if (!announcement_.empty() && seen_ > 0) {
-    announcement_ += ". " + Prompt();
+  // After the last card, that card and the question as one utterance; after Stop, the question.
+  if (seen_ >= toDeal_ && seen_ > 0) {
+    Announce(SpokenCards(System(), shown_) + ". " + Prompt());
   } else {
-    announcement_ = Prompt();
+    Announce(Prompt());
   }
 }
 
@@ -316,7 +334,36 @@ std::chrono::milliseconds CountDrill::StepInterval() const {
     return std::chrono::milliseconds(0);
   }
   return std::chrono::milliseconds(
-      std::llround(1000.0 * settings_.cardsAtOnce / pace_.CardsPerSecond()));
+      std::llround(1000.0 * settings_.cardsAtOnce / DealingPace()));
+}
+
+double CountDrill::DealingPace() const {
+  const double pace = pace_.CardsPerSecond();
+  return paceLimit_ && *paceLimit_ < pace ? *paceLimit_ : pace;
+}
+
+void CountDrill::SetPaceLimit(std::optional<double> cardsPerSecond) {
+  if (cardsPerSecond && !(*cardsPerSecond > 0)) {
+    throw std::out_of_range("CountDrill::SetPaceLimit: a limit must be above 0 cards a second");
+  }
+  paceLimit_ = cardsPerSecond;
+}
+
+void CountDrill::Announce(std::string text) {
+  announcement_ = std::move(text);
+  ++announcementNumber_;
+}
+
+void CountDrill::RepeatCards() {
+  if (attemptCards_.empty()) {
+    return;
+  }
+  // While dealing, the cards shown last; after, every card of the attempt in order.
+  Announce(phase_ == Phase::Dealing ? SpokenCards(System(), shown_)
+                                    : "The " + Plural(static_cast<long long>(attemptCards_.size()),
+                                                      "card", "cards") +
+                                          ": " + SpokenCards(System(), attemptCards_) + ".");
+  Changed();
 }
 
 AnswerLimits CountDrill::Limits() const {
@@ -365,7 +412,7 @@ bool CountDrill::Answer(std::string_view text) {
   const ReadResult read = ReadAnswer(text, separator_, Limits());
   if (const auto* why = std::get_if<std::string>(&read)) {
     message_ = *why;
-    announcement_ = message_;
+    Announce(message_);
     Changed();
     return false;
   }
@@ -397,7 +444,7 @@ bool CountDrill::Answer(std::string_view text) {
     attempt.holdBack = settings_.holdBack;
     attempt.wholeRun = seen_ == toDeal_;
     if (!settings_.ownPace) {
-      attempt.pace = pace_.CardsPerSecond();
+      attempt.pace = DealingPace();
     }
     const auto span = lastShown_ - firstShown_;
     if (seen_ > firstGroup_ && span.count() > 0) {
@@ -409,7 +456,7 @@ bool CountDrill::Answer(std::string_view text) {
     }
   }
   message_ = VerdictText(answer, right, isRight, attempt, paceChange);
-  announcement_ = message_;
+  Announce(message_);
   record_.push_back(std::move(attempt));
   if (recordListener_) recordListener_(record_.back());
   phase_ = Phase::Ready;
@@ -604,7 +651,7 @@ void CountDrill::Unload() {
     phase_ = Phase::Ready;
     shown_.clear();
     message_.clear();
-    announcement_.clear();
+    Announce("");
   }
   if (unloadListener_) {
     // The listener may clear itself.

@@ -37,6 +37,9 @@ function(check_install name build_dir includedir libdir)
       message(FATAL_ERROR "installed with the toolkit, but the program's: platform/${file}")
     endif()
   endforeach()
+  if(NOT EXISTS "${prefix}/bin/vorpeth-strategy${EXE_SUFFIX}")
+    message(FATAL_ERROR "not installed: bin/vorpeth-strategy${EXE_SUFFIX}")
+  endif()
   if(NOT EXISTS "${prefix}/${libdir}/cmake/Vorpeth/VorpethConfig.cmake")
     message(FATAL_ERROR "no package file under ${libdir}/cmake/Vorpeth")
   endif()
@@ -68,5 +71,5 @@ run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${tree}" -G "${GENERATOR}"
     -DBUILD_TESTING=OFF -DVORPETH_BUILD_BENCH=OFF
     -DCMAKE_INSTALL_INCLUDEDIR=include/vorpeth-1 -DCMAKE_INSTALL_LIBDIR=lib64)
 run(${CMAKE_COMMAND} --build "${tree}" --target vorpeth_poker vorpeth_cards vorpeth_counting
-    vorpeth_strategy)
+    vorpeth_strategy vorpeth-strategy)
 check_install(other_dirs "${tree}" include/vorpeth-1 lib64)
