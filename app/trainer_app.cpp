@@ -13,6 +13,8 @@
 #include "qtsupport/qt_services.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "strategy/form/strategy_form.h"
+#include "strategy/view/strategy_window.h"
 #include "platform/app_info.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
@@ -63,6 +65,13 @@ struct TrainerApp::DrillView {
   QPointer<view::DrillWindow> window;
 };
 
+// The Strategy window and its form; the form is worked out when the window first opens and then
+// keeps the rules chosen for the next opening.
+struct TrainerApp::StrategyView {
+  std::unique_ptr<StrategyForm> form;
+  QPointer<view::StrategyWindow> window;
+};
+
 TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end)
     : end_(std::move(end)),
       form_(std::make_unique<frmBJMain>(*this, std::move(random), LocaleDecimalSeparator())),
@@ -71,17 +80,25 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end)
       // The drill deals from a shoe and a random source of its own, never the trainer's.
       drill_(std::make_unique<drill::CountDrill>(MakeClockRandom(), drill::MakeSteadyClock(),
                                                  LocaleDecimalSeparator())),
-      drillView_(std::make_unique<DrillView>()) {
+      drillView_(std::make_unique<DrillView>()),
+      strategyView_(std::make_unique<StrategyView>()) {
   szCountDrill_ = new QAction(QStringLiteral("Count Drill..."), window_.get());
   szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
   QObject::connect(szCountDrill_, &QAction::triggered, [this] { OpenCountDrill(); });
   window_->szTools()->addAction(szCountDrill_);
+  szStrategy_ = new QAction(QStringLiteral("Strategy..."), window_.get());
+  szStrategy_->setObjectName(QStringLiteral("szStrategy"));
+  QObject::connect(szStrategy_, &QAction::triggered, [this] { OpenStrategy(); });
+  window_->szTools()->addAction(szStrategy_);
   if (!end_) {
     end_ = [] { QCoreApplication::exit(0); };
   }
 }
 
-TrainerApp::~TrainerApp() { delete drillView_->window; }
+TrainerApp::~TrainerApp() {
+  delete drillView_->window;
+  delete strategyView_->window;
+}
 
 view::TrainerWindow& TrainerApp::window() { return *window_; }
 frmBJMain& TrainerApp::form() { return *form_; }
@@ -102,6 +119,23 @@ void TrainerApp::OpenCountDrill() {
 
 view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
 
+void TrainerApp::OpenStrategy() {
+  if (!strategyView_->window) {
+    if (!strategyView_->form) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      strategyView_->form = std::make_unique<StrategyForm>();
+      QApplication::restoreOverrideCursor();
+    }
+    strategyView_->window = new view::StrategyWindow(*strategyView_->form, dialogs_->alert);
+  }
+  view::StrategyWindow* window = strategyView_->window;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+view::StrategyWindow* TrainerApp::strategyView() const { return strategyView_->window; }
+
 void TrainerApp::EndProgram() {
   if (ending_) {
     return;
@@ -109,6 +143,7 @@ void TrainerApp::EndProgram() {
   ending_ = true;
   dialogs_->manager.CloseAll();
   delete drillView_->window;
+  delete strategyView_->window;
   window_->hide();
   end_();
 }

@@ -8,6 +8,9 @@
 
 class QAction;
 
+namespace vorpeth {
+class StrategyForm;
+}
 namespace vorpeth::drill {
 class CountDrill;
 }
@@ -15,6 +18,7 @@ class CountDrill;
 namespace vorpeth::view {
 class DialogManager;
 class DrillWindow;
+class StrategyWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
 
@@ -48,6 +52,12 @@ class TrainerApp final : public TrainerHost {
   // The open drill window, or nullptr.
   view::DrillWindow* drillView() const;
   drill::CountDrill& drill() { return *drill_; }
+  // "Strategy..." in the Tools menu, below Count Drill: opens the Strategy window unless it is
+  // open, then brings it to the front. Its rules stay for the next opening.
+  void OpenStrategy();
+  QAction* szStrategy() const { return szStrategy_; }
+  // The open Strategy window, or nullptr.
+  view::StrategyWindow* strategyView() const;
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
   void EndProgram() override;
   bool ending() const { return ending_; }
@@ -63,6 +73,9 @@ class TrainerApp final : public TrainerHost {
   struct DrillView;
   std::unique_ptr<DrillView> drillView_;
   QAction* szCountDrill_ = nullptr;
+  struct StrategyView;
+  std::unique_ptr<StrategyView> strategyView_;
+  QAction* szStrategy_ = nullptr;
 };
 
 }  // namespace vorpeth::app

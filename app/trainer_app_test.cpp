@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "dialogs/frm_options.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "strategy/view/strategy_window.h"
 #include "dialogs/view/dialog_manager.h"
 #include "trainer/view/trainer_window.h"
 
@@ -141,7 +143,7 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 2);
+  ASSERT_EQ(tools.size(), 3);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
 
@@ -165,6 +167,31 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(drill.isNull());
+}
+
+TEST(TrainerAppTest, StrategySitsUnderCountDrillOpensOnceAndClosesWithTheProgram) {
+  int ended = 0;
+  TrainerApp trainer(MakeClockRandom(), [&] { ++ended; });
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  const QList<QAction*> tools = trainer.window().szTools()->actions();
+  ASSERT_EQ(tools.size(), 3);
+  EXPECT_EQ(tools[2], trainer.szStrategy());
+  EXPECT_EQ(tools[2]->text(), "Strategy...");
+
+  tools[2]->trigger();
+  QPointer<view::StrategyWindow> strategy = trainer.strategyView();
+  ASSERT_NE(strategy, nullptr);
+  EXPECT_TRUE(strategy->isVisible());
+  EXPECT_FALSE(strategy->isModal());
+  tools[2]->trigger();
+  EXPECT_EQ(trainer.strategyView(), strategy) << "one Strategy window, brought to the front";
+  EXPECT_EQ(strategy->HardTable()->item(11, 8)->text(), "Rh");  // hard 16 against 10
+
+  QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(strategy.isNull());
 }
 
 }  // namespace
