@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb, takes a screenshot of the screen and checks that the green
 # table is on it. Usage: smoke_test.sh PROGRAM OUTDIR [RUNNER...]
-# RUNNER is what runs a program built for another system (wine for Windows).
+# RUNNER is what runs a program built for another system (wine for Windows). Under wine the test
+# first waits until nothing runs in the wine prefix any more, and waits so again when it ends: a
+# program started without a display leaves a desktop of its own behind for a few seconds, on which
+# this test's window would open instead of on Xvfb, and this test's desktop must not outlive Xvfb
+# for the tests after it.
 set -euo pipefail
 program=$1
 out=$2
 shift 2
 runner=("$@")
 mkdir -p "$out"
+wine_quiet() {
+  if [ ${#runner[@]} -gt 0 ] && command -v wineserver >/dev/null; then
+    timeout 120 wineserver --wait || true
+  fi
+}
+wine_quiet
 
 # shellcheck source=app/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
@@ -16,11 +26,14 @@ start_xvfb "$out" || { kill "$xvfb" 2>/dev/null; exit 1; }
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  wine_quiet
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
 
-env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM DISPLAY="$display" "${runner[@]}" "$program" \
+# The program keeps its practice history under XDG_DATA_HOME: here in the test's own folder.
+env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM DISPLAY="$display" XDG_DATA_HOME="$out/data" \
+  "${runner[@]}" "$program" \
   </dev/null >"$out/program.log" 2>&1 &
 app=$!
 

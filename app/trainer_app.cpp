@@ -9,15 +9,19 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/appearance_settings.h"
 #include "dialogs/view/dialog_manager.h"
 #include "qtsupport/qt_services.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "app/practice_history.h"
+#include "progress/view/progress_window.h"
 #include "strategy/form/strategy_form.h"
 #include "strategy/view/strategy_window.h"
 #include "platform/app_info.h"
-#include "platform/file_system.h"
-#include "platform/registry.h"
+#include "platform/system/file_system.h"
+#include "platform/system/registry.h"
+#include "qtsupport/appearance.h"
 #include "resources/resource_paths.h"
 #include "trainer/number_text.h"
 #include "trainer/view/trainer_window.h"
@@ -35,11 +39,15 @@ char LocaleDecimalSeparator() {
 
 }  // namespace
 
-void SetUpApplication() {
-  QApplication::setApplicationName(
+void SetUpApplicationNames() {
+  QCoreApplication::setApplicationName(
       QString::fromUtf8(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size())));
-  QApplication::setApplicationVersion(
+  QCoreApplication::setApplicationVersion(
       QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+}
+
+void SetUpApplication() {
+  SetUpApplicationNames();
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
   // Lets the desktop match the running window with the installed desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(VORPETH_APP_ID));
@@ -63,6 +71,7 @@ struct TrainerApp::Dialogs {
 // The drill's window, at most one at a time; it deletes itself when it closes.
 struct TrainerApp::DrillView {
   QPointer<view::DrillWindow> window;
+  QPointer<view::ProgressWindow> progress;
 };
 
 // The Strategy window and its form; the form is worked out when the window first opens and then
@@ -72,11 +81,15 @@ struct TrainerApp::StrategyView {
   QPointer<view::StrategyWindow> window;
 };
 
-TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end)
+TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
+                       std::unique_ptr<progress::ProgressStore> history,
+                       std::shared_ptr<progress::WallClock> clock)
     : end_(std::move(end)),
       form_(std::make_unique<frmBJMain>(*this, std::move(random), LocaleDecimalSeparator())),
       dialogs_(std::make_unique<Dialogs>()),
       window_(std::make_unique<view::TrainerWindow>(*form_)),
+      history_(history ? std::move(history) : std::make_unique<progress::MemoryStore>()),
+      clock_(clock ? std::move(clock) : std::make_shared<SystemWallClock>()),
       // The drill deals from a shoe and a random source of its own, never the trainer's.
       drill_(std::make_unique<drill::CountDrill>(MakeClockRandom(), drill::MakeSteadyClock(),
                                                  LocaleDecimalSeparator())),
@@ -90,13 +103,21 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end)
   szStrategy_->setObjectName(QStringLiteral("szStrategy"));
   QObject::connect(szStrategy_, &QAction::triggered, [this] { OpenStrategy(); });
   window_->szTools()->addAction(szStrategy_);
+  szProgress_ = new QAction(QStringLiteral("Progress..."), window_.get());
+  szProgress_->setObjectName(QStringLiteral("szProgress"));
+  QObject::connect(szProgress_, &QAction::triggered, [this] { OpenProgress(); });
+  window_->szTools()->addAction(szProgress_);
+  drill_->SetRecordListener([this](const drill::Attempt& attempt) { KeepAttempt(attempt); });
+  AddAppearanceMenu(window_->szTools());
   if (!end_) {
     end_ = [] { QCoreApplication::exit(0); };
   }
 }
 
 TrainerApp::~TrainerApp() {
+  drill_->SetRecordListener(nullptr);
   delete drillView_->window;
+  delete drillView_->progress;
   delete strategyView_->window;
 }
 
@@ -105,19 +126,54 @@ frmBJMain& TrainerApp::form() { return *form_; }
 
 void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
-view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
+view::DialogManager& TrainerApp::DialogViews() { return dialogs_->manager; }
 
 void TrainerApp::OpenCountDrill() {
-  if (!drillView_->window) {
+  const bool opening = !drillView_->window;
+  if (opening) {
     drillView_->window = new view::DrillWindow(*drill_, dialogs_->alert);
   }
   view::DrillWindow* window = drillView_->window;
+  if (opening) {
+    // Inside the screen, and beside the trainer rather than over it where there is room.
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
+  }
   window->show();
   window->raise();
   window->activateWindow();
 }
 
-view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
+view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->window; }
+
+void TrainerApp::OpenProgress() {
+  if (!drillView_->progress) {
+    auto* window =
+        new view::ProgressWindow(*history_, *clock_, dialogs_->alert, LocaleDecimalSeparator());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    drillView_->progress = window;
+  }
+  view::ProgressWindow* window = drillView_->progress;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+view::ProgressWindow* TrainerApp::OpenProgressWindow() const { return drillView_->progress; }
+
+void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
+  progress::AttemptRow row = HistoryRowOf(attempt, clock_->Now());
+  if (!history_->AddAttempt(row) && !toldWriteFailure_) {
+    // Said once a session: the drill goes on, and the row stays in the session's record.
+    toldWriteFailure_ = true;
+    dialogs_->alert.Show(kAppTitle, history_->Notice());
+  }
+  if (drillView_->progress) drillView_->progress->Refresh();
+}
+
+void TrainerApp::ShowHistoryNotice(const std::string& notice) {
+  if (!notice.empty()) dialogs_->alert.Show(kAppTitle, notice);
+}
 
 void TrainerApp::OpenStrategy() {
   if (!strategyView_->window) {
@@ -134,7 +190,7 @@ void TrainerApp::OpenStrategy() {
   window->activateWindow();
 }
 
-view::StrategyWindow* TrainerApp::strategyView() const { return strategyView_->window; }
+view::StrategyWindow* TrainerApp::OpenStrategyWindow() const { return strategyView_->window; }
 
 void TrainerApp::EndProgram() {
   if (ending_) {
@@ -144,6 +200,7 @@ void TrainerApp::EndProgram() {
   dialogs_->manager.CloseAll();
   delete drillView_->window;
   delete strategyView_->window;
+  delete drillView_->progress;
   window_->hide();
   end_();
 }

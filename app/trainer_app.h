@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/random_source.h"
+#include "progress/store.h"
 #include "trainer/frm_bj_main.h"
 
 class QAction;
@@ -13,11 +14,13 @@ class StrategyForm;
 }
 namespace vorpeth::drill {
 class CountDrill;
+struct Attempt;
 }
 
 namespace vorpeth::view {
 class DialogManager;
 class DrillWindow;
+class ProgressWindow;
 class StrategyWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
@@ -27,6 +30,8 @@ namespace vorpeth::app {
 // Names the running application after the program's own version information and gives it its
 // icon. Needs a QApplication.
 void SetUpApplication();
+// The names alone, which the data folder is named after. Needs a QCoreApplication.
+void SetUpApplicationNames();
 
 // How the program ends: by default it leaves the event loop at once.
 using EndFunction = std::function<void()>;
@@ -35,13 +40,17 @@ using EndFunction = std::function<void()>;
 // Needs a QApplication. The window is loaded (Form_Load has run) but not yet shown.
 class TrainerApp final : public TrainerHost {
  public:
+  // Each graded drill attempt is kept in `history` (by default a store in memory: main passes the
+  // user's history file), stamped by `clock` (by default the system's).
   explicit TrainerApp(std::shared_ptr<RandomSource> random = MakeClockRandom(),
-                      EndFunction end = {});
+                      EndFunction end = {},
+                      std::unique_ptr<progress::ProgressStore> history = nullptr,
+                      std::shared_ptr<progress::WallClock> clock = nullptr);
   ~TrainerApp() override;
 
   view::TrainerWindow& window();
   frmBJMain& form();
-  view::DialogManager& dialogs();
+  view::DialogManager& DialogViews();
 
   void OpenOptions() override;
   void OpenAbout() override;
@@ -50,17 +59,25 @@ class TrainerApp final : public TrainerHost {
   void OpenCountDrill();
   QAction* szCountDrill() const { return szCountDrill_; }
   // The open drill window, or nullptr.
-  view::DrillWindow* drillView() const;
-  drill::CountDrill& drill() { return *drill_; }
+  view::DrillWindow* OpenDrillWindow() const;
+  drill::CountDrill& Drill() { return *drill_; }
   // "Strategy..." in the Tools menu, below Count Drill: opens the Strategy window unless it is
   // open, then brings it to the front. Its rules stay for the next opening.
   void OpenStrategy();
   QAction* szStrategy() const { return szStrategy_; }
   // The open Strategy window, or nullptr.
-  view::StrategyWindow* strategyView() const;
+  view::StrategyWindow* OpenStrategyWindow() const;
+  // "Progress..." in the Tools menu: opens the Progress window unless it is open, then brings it
+  // to the front.
+  void OpenProgress();
+  QAction* szProgress() const { return szProgress_; }
+  view::ProgressWindow* OpenProgressWindow() const;
+  progress::ProgressStore& History() { return *history_; }
+  // Tells the user what they must know about the history (moved aside, nothing kept), once.
+  void ShowHistoryNotice(const std::string& notice);
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
   void EndProgram() override;
-  bool ending() const { return ending_; }
+  bool Ending() const { return ending_; }
 
  private:
   struct Dialogs;
@@ -69,6 +86,9 @@ class TrainerApp final : public TrainerHost {
   std::unique_ptr<frmBJMain> form_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<view::TrainerWindow> window_;
+  std::unique_ptr<progress::ProgressStore> history_;
+  std::shared_ptr<progress::WallClock> clock_;
+  bool toldWriteFailure_ = false;
   std::unique_ptr<drill::CountDrill> drill_;
   struct DrillView;
   std::unique_ptr<DrillView> drillView_;
@@ -76,6 +96,8 @@ class TrainerApp final : public TrainerHost {
   struct StrategyView;
   std::unique_ptr<StrategyView> strategyView_;
   QAction* szStrategy_ = nullptr;
+  QAction* szProgress_ = nullptr;
+  void KeepAttempt(const drill::Attempt& attempt);
 };
 
 }  // namespace vorpeth::app

@@ -40,17 +40,25 @@ function(vorpeth_library)
   endif()
 endfunction()
 
-# vorpeth_test(<name> SOURCES ... [DEPS ...] [ENV ...] [QT] [GERMAN])
-# One GoogleTest executable registered with ctest. QT tests run on the offscreen platform, and
+# vorpeth_test(<name> SOURCES ... [DEPS ...] [ENV ...] [QT] [GERMAN] [WINDOWS_ANSI])
+# One GoogleTest executable registered with ctest. QT tests run on the offscreen platform (one
+# screen of 1920 x 1200, testing/offscreen_1920x1200.json), and
 # every file of theirs sees testing/qstring_printer.h, so that a failure shows a QString's text.
 # GERMAN gives the test the German locale that the build makes (VORPETH_TEST_LOCALE names it) and
 # runs it a second time, as <name>_de, with the whole process under LC_ALL=de_DE.UTF-8.
+# On Windows a test runs with UTF-8 as its code page, as the program does (testing/windows_test.rc);
+# WINDOWS_ANSI leaves it in the system's ANSI code page, for the tests of the wide calls, which
+# must work without that help (before Windows 10 version 1903 it does not exist).
 function(vorpeth_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;GERMAN" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GERMAN;WINDOWS_ANSI" "TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(WIN32 AND NOT ARG_WINDOWS_ANSI)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testing/windows_test.rc)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})  # where windres finds it
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
   if(ARG_QT)
     if(MSVC)
@@ -69,7 +77,9 @@ function(vorpeth_test name)
   add_test(NAME ${name} COMMAND ${name})
   set(env ${ARG_ENV})
   if(ARG_QT)
-    list(APPEND env QT_QPA_PLATFORM=offscreen)
+    # A 1920 x 1200 screen, where every window fits at its designed size.
+    list(APPEND env
+      QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/testing/offscreen_1920x1200.json)
   endif()
   # A static Qt links only the platform plugin of its own system; these tests need offscreen.
   if(ARG_QT AND TARGET Qt6::QOffscreenIntegrationPlugin)
@@ -93,3 +103,13 @@ function(vorpeth_test name)
     set_tests_properties(${runs} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   endif()
 endfunction()
+
+# Code that differs by operating system lives in platform/ only, one pattern for all of it: the
+# contract in name.h, what is the same everywhere in name.cpp, and the two forms in name_windows.cpp
+# and name_posix.cpp, of which the build compiles the one for its system (VORPETH_OS names it).
+# No source file chooses with #ifdef.
+if(WIN32)
+  set(VORPETH_OS windows)
+else()
+  set(VORPETH_OS posix)
+endif()

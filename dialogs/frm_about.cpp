@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dialogs/dialog_layout.h"
-#include "platform/desktop_system_info.h"
+#include "platform/system/desktop_system_info.h"
 
 namespace vorpeth {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "platform/alert.h"
-#include "platform/file_system.h"
 #include "platform/form.h"
-#include "platform/program_version.h"
-#include "platform/program_launcher.h"
-#include "platform/registry.h"
+#include "platform/system/file_system.h"
+#include "platform/system/program_version.h"
+#include "platform/system/program_launcher.h"
+#include "platform/system/registry.h"
 
 namespace vorpeth {
 
@@ -34,7 +34,9 @@ class frmAbout : public Form {
   void cmdOK_Click();  // also Enter and Esc: unloads
   void cmdSysInfo_Click();
   // Unloads the box; does nothing when it is not loaded.
-  void Form_Unload() override;
+  void Form_Unload();
+  // The window's unload, as every form is driven: the designed Form_Unload.
+  void Unload() override { Form_Unload(); }
 
   // Finds the system information program in the registry and starts it, or tells the user, once,
   // that it is unavailable. Any failure on the way ends in that message.

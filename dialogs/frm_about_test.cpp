@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop_system_info.h"
-#include "platform/testing/fake_services.h"
+#include "platform/system/desktop_system_info.h"
+#include "platform/system/testing/fake_services.h"
 
 namespace vorpeth {
 namespace {

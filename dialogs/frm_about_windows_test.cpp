@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "dialogs/frm_about.h"
-#include "platform/file_system.h"
-#include "platform/program_launcher.h"
-#include "platform/registry.h"
-#include "platform/testing/fake_services.h"
-#include "platform/testing/launch_probe.h"
+#include "platform/system/file_system.h"
+#include "platform/system/program_launcher.h"
+#include "platform/system/registry.h"
+#include "platform/system/testing/fake_services.h"
+#include "platform/system/testing/launch_probe.h"
+#include "platform/system/windows_services.h"
 
 namespace vorpeth {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::AnsiText;
 using testing::CopyProbeTo;
 using testing::FakeAlert;
 using testing::ProbeCommandLine;
@@ -78,20 +78,24 @@ class WindowsAboutTest : public ::testing::Test {
     fs::remove_all(root_, ignored);
   }
 
-  // Stores a value through the redirected HKEY_LOCAL_MACHINE, creating its key.
+  // Stores a value through the redirected HKEY_LOCAL_MACHINE, creating its key, as the wide
+  // calls of an installer do.
   void SetValue(const char* key, const char* name, DWORD type, const std::string& data) {
     HKEY opened = nullptr;
-    ASSERT_EQ(::RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                &opened, nullptr),
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, WideFromUtf8(key).value().c_str(), 0, nullptr,
+                                0, KEY_ALL_ACCESS, nullptr, &opened, nullptr),
               ERROR_SUCCESS);
-    ASSERT_EQ(::RegSetValueExA(opened, name, 0, type,
+    ASSERT_EQ(::RegSetValueExW(opened, WideFromUtf8(name).value().c_str(), 0, type,
                                reinterpret_cast<const BYTE*>(data.data()),
                                static_cast<DWORD>(data.size())),
               ERROR_SUCCESS);
     ::RegCloseKey(opened);
   }
+  // A text value, given in UTF-8, stored in UTF-16 with its NUL.
   void SetText(const char* key, const char* name, const std::string& text) {
-    SetValue(key, name, REG_SZ, text + '\0');
+    const std::wstring wide = WideFromUtf8(text).value() + L'\0';
+    SetValue(key, name, REG_SZ,
+             std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)));
   }
 
   // Presses "System Info..." once; the programs it started and the messages it showed.
@@ -116,8 +120,8 @@ TEST_F(WindowsAboutTest, TheFirstKeysPathWinsOverTheSecondKey) {
   const fs::path second = root_ / "second" / "MSINFO32.EXE";
   CopyProbeTo(first);
   CopyProbeTo(second);
-  SetText(kFirstKey, "PATH", first.string());
-  SetText(kSecondKey, "MSINFO", second.parent_path().string());
+  SetText(kFirstKey, "PATH", Utf8Path(first));
+  SetText(kSecondKey, "MSINFO", Utf8Path(second.parent_path()));
   PressSystemInfo();
   EXPECT_TRUE(ProbeCommandLine(first).has_value());
   EXPECT_TRUE(alert_.shown.empty());
@@ -127,7 +131,7 @@ TEST_F(WindowsAboutTest, TheFirstKeysPathWinsOverTheSecondKey) {
 
 TEST_F(WindowsAboutTest, OnlyTheSecondKeyStartsMsinfo32InItsFolderIfItIsThere) {
   const fs::path tool = root_ / "Microsoft Shared" / "MSInfo" / "MSINFO32.EXE";
-  SetText(kSecondKey, "MSINFO", tool.parent_path().string());
+  SetText(kSecondKey, "MSINFO", Utf8Path(tool.parent_path()));
   PressSystemInfo();
   EXPECT_EQ(alert_.shown, std::vector{kUnavailable}) << "the folder lacks the file";
 
@@ -148,8 +152,8 @@ TEST_F(WindowsAboutTest, NeitherKeyShowsTheMessageOnce) {
 TEST_F(WindowsAboutTest, AValueOfAnotherTypeStartsNothingAndShowsTheMessage) {
   const fs::path second = root_ / "second" / "MSINFO32.EXE";
   CopyProbeTo(second);
-  SetValue(kFirstKey, "PATH", REG_BINARY, second.string());
-  SetText(kSecondKey, "MSINFO", second.parent_path().string());
+  SetValue(kFirstKey, "PATH", REG_BINARY, Utf8Path(second));
+  SetText(kSecondKey, "MSINFO", Utf8Path(second.parent_path()));
   PressSystemInfo();
   EXPECT_EQ(alert_.shown, std::vector{kUnavailable});
   EXPECT_FALSE(ProbeCommandLine(second).has_value()) << "a value read ends the search";
@@ -160,19 +164,27 @@ TEST_F(WindowsAboutTest, APathLongerThanTheBufferIsNotReadAndTheSecondKeyIsTried
   const fs::path second = root_ / "second" / "MSINFO32.EXE";
   CopyProbeTo(second);
   SetText(kFirstKey, "PATH", "C:\\" + std::string(1100, 'x') + ".exe");
-  SetText(kSecondKey, "MSINFO", second.parent_path().string());
+  SetText(kSecondKey, "MSINFO", Utf8Path(second.parent_path()));
   PressSystemInfo();
   EXPECT_TRUE(ProbeCommandLine(second).has_value());
   EXPECT_TRUE(alert_.shown.empty());
   EXPECT_EQ(registry_.open, 0);
 }
 
-TEST_F(WindowsAboutTest, AFolderWithANonAsciiNameIsFoundAndStarted) {
-  const fs::path tool = root_ / L"\u0152uvre" / "MSINFO32.EXE";
-  const auto folder = AnsiText(tool.parent_path().wstring());
-  ASSERT_TRUE(folder.has_value()) << "this code page cannot write \u0152";
+// Names outside the ANSI code page: Ł and ź are not in code page 1252, so the narrow calls would
+// have made "Lodz" of them.
+TEST_F(WindowsAboutTest, PathsOutsideTheAnsiCodePageAreFoundAndStarted) {
+  const fs::path first = root_ / L"Daten \u0141\u00f3d\u017a" / L"\u4e2d sys info.exe";
+  CopyProbeTo(first);
+  SetText(kFirstKey, "PATH", Utf8Path(first));
+  PressSystemInfo();
+  EXPECT_TRUE(ProbeCommandLine(first).has_value());
+  EXPECT_TRUE(alert_.shown.empty());
+
+  ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+  const fs::path tool = root_ / L"\u0141\u00f3d\u017a" / "MSINFO32.EXE";
   CopyProbeTo(tool);
-  SetText(kSecondKey, "MSINFO", *folder);
+  SetText(kSecondKey, "MSINFO", Utf8Path(tool.parent_path()));
   PressSystemInfo();
   EXPECT_TRUE(ProbeCommandLine(tool).has_value());
   EXPECT_TRUE(alert_.shown.empty());

@@ -5,6 +5,7 @@
 // and clicks here.
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,16 +21,9 @@
 #include "drill/session_record.h"
 #include "platform/form.h"
 #include "platform/random_source.h"
-#include "shoe/bj_deck.h"
+#include "shoe/card_code.h"
 
 namespace vorpeth::drill {
-
-// How close a true count must be: the same hundredths, within 0.25 (what rounding to the nearest
-// half can miss by), or within 0.5 (rounding to the nearest whole).
-enum class Tolerance { Exact, NearestHalf, NearestWhole };
-
-// "exact", "nearest half", "nearest whole".
-std::string_view ToleranceName(Tolerance tolerance);
 
 inline constexpr int kMinDecks = 1;
 inline constexpr int kMaxDecks = 8;
@@ -62,13 +56,15 @@ enum class Phase {
 class CountDrill : public Form {
  public:
   // The drill's own shoe draws from `random`; answers are timed by `clock`. Answers are typed
-  // with `decimalSeparator` (or '.') and numbers are shown with it.
+  // with `decimalSeparator` (or '.') and numbers are shown with it. A null random source or clock
+  // throws std::invalid_argument.
   explicit CountDrill(std::shared_ptr<RandomSource> random = MakeClockRandom(),
                       std::shared_ptr<Clock> clock = MakeSteadyClock(),
                       char decimalSeparator = '.');
 
   // Settings change only while Ready; otherwise they are ignored and false is returned. A value
-  // outside its range throws std::out_of_range.
+  // outside its range (an enumerator the type does not name, too) throws std::out_of_range,
+  // whatever the phase.
   bool SetDrill(DrillKind drill);
   bool SetSystem(CountSystemId system);
   bool SetDecks(int decks);
@@ -79,8 +75,10 @@ class CountDrill : public Form {
   bool SetAdaptivePace(bool adaptive);
   bool SetPaceStep(int step);
 
-  // Ready: begins an attempt. A countdown shuffles its shoe and shows the first cards at once;
-  // the other drills show their question. Does nothing in another phase.
+  // Ready: begins an attempt. A countdown shuffles its shoe (every order equally likely) and
+  // shows the first cards at once; the other drills show their question. Does nothing in another
+  // phase. A random source that gives a value outside [0, 1) throws std::out_of_range and
+  // leaves the drill Ready.
   void Start();
   // Dealing: shows the next cards; after the last of them the drill waits for the answer.
   void NextCards();
@@ -91,11 +89,11 @@ class CountDrill : public Form {
   // sets the message and returns false; a graded answer is recorded and returns true.
   bool Answer(std::string_view text);
 
-  Phase phase() const { return phase_; }
-  const DrillSettings& settings() const { return settings_; }
-  const CountSystem& system() const { return SystemOf(settings_.system); }
-  const Pace& pace() const { return pace_; }
-  char decimalSeparator() const { return separator_; }
+  Phase CurrentPhase() const { return phase_; }
+  const DrillSettings& Settings() const { return settings_; }
+  const CountSystem& System() const { return SystemOf(settings_.system); }
+  const Pace& CountdownPace() const { return pace_; }
+  char DecimalSeparator() const { return separator_; }
 
   // The countdown: the cards shown last (1 to 3), the cards shown so far and how many it deals.
   std::span<const CardCode> ShownCards() const { return shown_; }
@@ -122,21 +120,31 @@ class CountDrill : public Form {
   const std::string& Announcement() const { return announcement_; }
 
   const std::vector<Attempt>& Record() const { return record_; }
+  // The folder the record was last saved in, where the next save starts; empty until then. It
+  // lasts the session, as the record does.
+  const std::filesystem::path& SaveFolder() const { return saveFolder_; }
+  void SetSaveFolder(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
 
   // Told after anything shown changes.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  // Told of each graded attempt as it joins the record, before the change listener.
+  void SetRecordListener(std::function<void(const Attempt&)> listener) {
+    recordListener_ = std::move(listener);
+  }
 
   // The window's Esc: stops what runs (as Stop does) or, with nothing running, unloads.
   void Escape();
   // Closing the window: drops an attempt under way and tells the unload listener. The settings,
   // the pace and the record stay for the next opening.
-  void Form_Unload() override;
+  void Unload() override;
   void SetUnloadListener(std::function<void()> listener) override {
     unloadListener_ = std::move(listener);
   }
 
  private:
   void Changed();
+  void Shuffle();
+  CardCode DealCard();
   void StartCountdown();
   void StartTrueCount();
   void StartBet();
@@ -151,12 +159,13 @@ class CountDrill : public Form {
   std::shared_ptr<RandomSource> random_;
   std::shared_ptr<Clock> clock_;
   char separator_;
-  BJDeck shoe_;
+  std::vector<CardCode> shoe_;  // the cards still to deal, the next one last
   DrillSettings settings_;
   Pace pace_;
   Phase phase_ = Phase::Ready;
   std::function<void()> listener_;
   std::function<void()> unloadListener_;
+  std::function<void(const Attempt&)> recordListener_;
 
   // The attempt under way.
   std::chrono::milliseconds started_{0};
@@ -175,6 +184,7 @@ class CountDrill : public Form {
   std::string message_;
   std::string announcement_;
   std::vector<Attempt> record_;
+  std::filesystem::path saveFolder_;
 };
 
 }  // namespace vorpeth::drill

@@ -3,23 +3,24 @@
 #include "drill/answer_text.h"
 
 namespace vorpeth::drill {
-namespace {
 
-std::string NumberField(std::optional<double> value) {
-  if (!value) {
-    return {};
-  }
-  return HundredthsText(ToHundredths(*value), '.');
+std::array<std::string, kRecordColumns> RecordRow(const Attempt& a, char decimalSeparator) {
+  const auto number = [decimalSeparator](std::optional<double> value) {
+    return value ? HundredthsText(ToHundredths(*value), decimalSeparator) : std::string();
+  };
+  return {
+      std::to_string(a.number),
+      std::string(DrillName(a.drill)),
+      a.system,
+      std::to_string(a.decks),
+      a.pace ? number(a.pace) : (a.drill == DrillKind::Countdown ? "own" : ""),
+      number(a.paceReached),
+      HundredthsText(a.answer, decimalSeparator),
+      HundredthsText(a.rightAnswer, decimalSeparator),
+      a.right ? "right" : "wrong",
+      HundredthsText(TimeHundredths(a.time), decimalSeparator),
+  };
 }
-
-std::string PaceField(const Attempt& attempt) {
-  if (attempt.pace) {
-    return NumberField(attempt.pace);
-  }
-  return attempt.drill == DrillKind::Countdown ? "own" : "";
-}
-
-}  // namespace
 
 std::string CsvField(std::string_view text) {
   const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
@@ -42,20 +43,8 @@ std::string RecordCsv(const std::vector<Attempt>& record) {
   std::string csv =
       "attempt,drill,system,decks,pace,pace reached,answer,right answer,result,seconds\r\n";
   for (const Attempt& a : record) {
-    const std::string fields[] = {
-        std::to_string(a.number),
-        std::string(DrillName(a.drill)),
-        a.system,
-        std::to_string(a.decks),
-        PaceField(a),
-        NumberField(a.paceReached),
-        HundredthsText(a.answer, '.'),
-        HundredthsText(a.rightAnswer, '.'),
-        a.right ? "right" : "wrong",
-        HundredthsText((a.time.count() + 5) / 10, '.'),
-    };
     bool first = true;
-    for (const std::string& field : fields) {
+    for (const std::string& field : RecordRow(a, '.')) {
       if (!first) {
         csv += ',';
       }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 
 namespace vorpeth::drill {
 namespace {
@@ -43,6 +44,30 @@ TEST(RecordCsvTest, HeaderAndOneLinePerAttempt) {
             std::string::npos);
   EXPECT_EQ(RecordCsv({}), "attempt,drill,system,decks,pace,pace reached,answer,right answer,"
                            "result,seconds\r\n");
+}
+
+TEST(RecordRowTest, EachDrillsRowAsTheTableAndTheFileShowIt) {
+  const std::vector<Attempt> two = TwoAttempts();
+  using Row = std::array<std::string, kRecordColumns>;
+  EXPECT_EQ(RecordRow(two[0], ','), (Row{"1", "Deck countdown", "Hi-Opt II", "2", "1,25", "1,23",
+                                         "-3", "-4", "wrong", "41,26"}));
+  // A true count has no pace at all: the field is empty, not "own".
+  EXPECT_EQ(RecordRow(two[1], ','),
+            (Row{"2", "True count", "Hi-Lo", "6", "", "", "2,4", "2,38", "right", "3"}));
+  Attempt bet = two[1];
+  bet.drill = DrillKind::Bet;
+  EXPECT_EQ(RecordRow(bet, '.')[kPaceColumn], "");
+  Attempt own = two[0];
+  own.pace.reset();
+  EXPECT_EQ(RecordRow(own, '.')[kPaceColumn], "own");
+}
+
+TEST(RecordRowTest, TimesAtTheEdgesAreWrittenSoundly) {
+  Attempt a = TwoAttempts()[1];
+  a.time = std::chrono::milliseconds(-1500);  // a clock set back
+  EXPECT_EQ(RecordRow(a, '.')[kSecondsColumn], "0");
+  a.time = std::chrono::milliseconds(std::numeric_limits<long long>::max());
+  EXPECT_EQ(RecordRow(a, '.')[kSecondsColumn], "9223372036854775.81");
 }
 
 TEST(RecordCsvTest, TextFieldsAreQuotedWhenTheyHoldTheSeparatorQuotesOrBreaks) {

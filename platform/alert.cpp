@@ -1,15 +1,10 @@
 #include "platform/alert.h"
 
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+#include "platform/terminal.h"
 
 namespace vorpeth {
 namespace {
@@ -33,18 +28,6 @@ class ConsoleAlert final : public Alert {
   std::ostream& out_;
   bool waitForEnter_;
 };
-
-bool StdinIsTerminal() {
-#ifdef _WIN32
-  // A console, not merely a character device: _isatty also says yes for NUL (input from nowhere),
-  // and answers with a flag bit rather than 1.
-  DWORD mode = 0;
-  return _isatty(_fileno(stdin)) != 0 && ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode);
-#else
-  // Any non-zero answer means a terminal.
-  return isatty(STDIN_FILENO) != 0;
-#endif
-}
 
 }  // namespace
 

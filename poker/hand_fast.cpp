@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
 #if defined(__SSSE3__)
 #include <tmmintrin.h>
 #elif defined(__SSE2__) || defined(_M_X64)
@@ -40,10 +42,13 @@ namespace {
 
 using internal::Unrolled;
 
-// The slots that a fast search of seven codes other than a flush leaves: its best five in the
-// order of the ranking's sort, then slots 5 and 6 as they were.
-// `entry` is the multiset's entry in Tables::byRanks and `best` the class of the five.
-internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+// The two slots that a fast search of seven codes other than a flush leaves out, as a key of
+// the tables below; `entry` is the multiset's entry in Tables::byRanks.
+unsigned LeftOut(std::uint64_t seven, std::uint32_t entry);
+// The slots that a fast search or ScoreHand of codes other than a flush leaves: the five of
+// slots other than the two that `leftOut` names, in the order of the ranking's sort, then slots 5
+// and 6 as they were. `best` is the class of the five.
+internal::SlotWords Ordered(std::uint64_t seven, unsigned leftOut,
                             const internal::Tables::Class& best);
 
 // Seven codes packed a byte apiece, as slots.
@@ -98,29 +103,42 @@ constexpr auto kKept = [] {
   return kept;
 }();
 
-internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
-                            const internal::Tables::Class& best) {
-  const __m128i codes = _mm_cvtsi64_si128(static_cast<long long>(seven));
-  // The ranks a byte each, twice. A code below 64 is 16h + l, and 16 is 3 more than 13, so its
-  // rank is 3h + l, less 13 when that is 13 or more: the smaller of the two as unsigned bytes.
-  const __m128i twice = _mm_unpacklo_epi64(codes, codes);
+// The ranks of seven codes a byte each, twice. A code below 64 is 16h + l, and 16 is 3 more than
+// 13, so its rank is 3h + l, less 13 when that is 13 or more: the smaller of the two as unsigned
+// bytes.
+__m128i RanksTwice(std::uint64_t seven) {
+  const __m128i twice = _mm_set1_epi64x(static_cast<long long>(seven));
   const __m128i nibble = _mm_set1_epi8(0x0F);
   const __m128i sum =
       _mm_add_epi8(_mm_and_si128(twice, nibble),
                    _mm_shuffle_epi8(_mm_setr_epi8(0, 3, 6, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
                                     _mm_and_si128(_mm_srli_epi16(twice, 4), nibble)));
-  const __m128i ranks = _mm_min_epu8(sum, _mm_sub_epi8(sum, _mm_set1_epi8(kRanks)));
+  return _mm_min_epu8(sum, _mm_sub_epi8(sum, _mm_set1_epi8(kRanks)));
+}
+
+// Keys of kKept: a bit for each slot left out.
+constexpr unsigned kSlotsFiveAndSix = 0x60;
+
+unsigned LeftOut(std::uint64_t seven, std::uint32_t entry) {
   // The slots of the lower left-out rank in bits 0-6, of the higher in bits 8-14. The lowest
   // slot of each is left out, so that of two of one rank the lowest two are.
   const __m128i outs =
       _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(entry)),
                        _mm_setr_epi8(2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
-  const auto slotsOf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ranks, outs)));
+  const auto slotsOf =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(RanksTwice(seven), outs)));
   const unsigned lower = slotsOf & 0x7F;
   const unsigned first = lower & (0u - lower);
   const unsigned higher = (slotsOf >> 8) & 0x7F & ~first;
-  const __m128i kept = _mm_loadl_epi64(
-      reinterpret_cast<const __m128i*>(kKept[first | (higher & (0u - higher))].data()));
+  return first | (higher & (0u - higher));
+}
+
+internal::SlotWords Ordered(std::uint64_t seven, unsigned leftOut,
+                            const internal::Tables::Class& best) {
+  const __m128i codes = _mm_cvtsi64_si128(static_cast<long long>(seven));
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  const __m128i ranks = RanksTwice(seven);
+  const __m128i kept = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kKept[leftOut].data()));
   // By rank how many of the five rank lower, from nibbles into bytes; then by the rank of each
   // of the five, in slot order, base-5 digits of the sort's pattern.
   const __m128i nibbles = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&best.ranks));
@@ -182,15 +200,22 @@ unsigned LowestZeroNibble(std::uint32_t nibbles) {
   return static_cast<unsigned>(std::countr_zero(flags | 0x80000000)) / 4;
 }
 
-internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
-                            const internal::Tables::Class& best) {
+// Keys of kDropMasks: the first left-out slot times 8 plus the second.
+constexpr unsigned kSlotsFiveAndSix = 5 * 8 + 6;
+
+unsigned LeftOut(std::uint64_t seven, std::uint32_t entry) {
   std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
   Unrolled<7>([&](std::size_t k) { ranks += kRankAt[k][seven >> (8 * k) & 0x3F]; });
   const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * ((entry >> 16) & 0xF)));
   // The second left-out card, not in the first one's slot when both have one rank.
   const unsigned second =
       LowestZeroNibble((ranks ^ (0x1111111 * (entry >> 24))) | (0xFu << (4 * first)));
-  const auto& masks = kDropMasks[first * 8 + second];
+  return first * 8 + second;
+}
+
+internal::SlotWords Ordered(std::uint64_t seven, unsigned leftOut,
+                            const internal::Tables::Class& best) {
+  const auto& masks = kDropMasks[leftOut];
   const std::uint64_t kept =
       (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
   // By the rank of each of the five, in slot order, base-5 digits of the sort's pattern: how
@@ -227,7 +252,45 @@ internal::Search Hand::SlowBestFive() {
   BestFiveReference();
   std::array<std::uint64_t, 2> words{};
   std::memcpy(words.data(), HandCards.data(), sizeof HandCards);
-  return {words[0], words[1] | internal::kSlotsAsThey};
+  return {words[0], words[1] | internal::Search::kSlotsAsThey};
+}
+
+// Five distinct codes 0 to 51 are ranked by the multiset of their ranks, or for a flush by its
+// ranks, from the sum of their kCardTerms: the score and the kicker entries at once, the order
+// and the words when next read.
+double Hand::ScoreHand() {
+  SettleSlots();
+  if (CardCount != 5) return ScoreHandReference();
+  using internal::Search;
+  const internal::Tables& tables = internal::TheTables();
+  const std::optional<internal::Reading> reading =
+      internal::ReadSlots(HandCards, std::make_index_sequence<5>{});
+  if (!reading) return ScoreHandReference();
+  const std::uint64_t sum = reading->sum;
+  const std::uint32_t entry =
+      tables.byFive[std::size_t{tables.low[(sum >> 16) & 0xFFF]} +
+                    tables.middle[(sum >> 28) & 0x1FFF] + tables.highOfFive[sum >> 41]];
+  const std::uint64_t fiveOfASuit = (sum + 0x3333) & 0x8888;
+  std::uint64_t ranked = Search::kFive;
+  if (fiveOfASuit != 0) {
+    const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit)) / 4;
+    ranked |= (entry >> 16) | Search::kFlush | suit << 16;
+  } else {
+    ranked |= entry & Search::kClassBits;
+  }
+  Score = tables.classes[ranked & Search::kClassBits].score;
+  // Kicker entries 0 to written - 1, a byte each, from 4 bits each.
+  const unsigned written = (entry >> 13) & 3;
+  const std::uint32_t kickers =
+      ((entry >> 16) & 0xF) | ((entry >> 12) & 0xF00) | ((entry >> 8) & 0xF0000);
+  const std::uint32_t writes = (1u << (8 * written)) - 1;
+  std::uint32_t entries = 0;
+  std::memcpy(&entries, Kickers.data(), sizeof entries);
+  entries = (entries & ~writes) | (kickers & writes);
+  std::memcpy(Kickers.data(), &entries, sizeof entries);
+  if (deferred_.Marked(internal::DeferredSearch::kSavedInSearch)) SavedCards = Saved();
+  deferred_.EnterFive({reading->seven, ranked}, written);
+  return Score;
 }
 
 namespace internal {
@@ -242,17 +305,22 @@ Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t e
   const Tables& tables = BuiltTables();
   const std::uint32_t best = tables.byFlushRanks[held];
   score = tables.classes[best].score;
-  const Search search{seven, best | kFlush | suit << 16};
+  const Search search{seven, best | Search::kFlush | suit << 16};
   deferred.Enter(search, entry);
   return search;
 }
 
 SlotWords SearchedSlots(Search search) noexcept {
-  if ((search.high & kSlotsAsThey) != 0) return {search.low, search.high & ~kSlotsAsThey};
+  if ((search.high & Search::kSlotsAsThey) != 0) {
+    return {search.low, search.high & ~Search::kSlotsAsThey};
+  }
   // A search has built the tables.
-  const Tables::Class& best = BuiltTables().classes[search.high & kClassBits];
-  if ((search.high & kFlush) == 0) {
-    return Ordered(search.low, static_cast<std::uint32_t>(search.high), best);
+  const Tables::Class& best = BuiltTables().classes[search.high & Search::kClassBits];
+  if ((search.high & Search::kFlush) == 0) {
+    const unsigned leftOut = (search.high & Search::kFive) != 0
+                                 ? kSlotsFiveAndSix
+                                 : LeftOut(search.low, static_cast<std::uint32_t>(search.high));
+    return Ordered(search.low, leftOut, best);
   }
   // The flush's cards in rank order, the order the sort leaves them in.
   return Widened((best.ranks + (search.high >> 16) * kRanks * 0x0101010101) |

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/alert.h"
-#include "platform/program_launcher.h"
+#include "platform/system/program_launcher.h"
 
 namespace vorpeth::view {
 

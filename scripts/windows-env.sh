@@ -17,11 +17,19 @@ windows_googletest() {
   echo "$prefix"
 }
 
+# The Windows user of the test prefixes: wine names the user, and the profile folder, after $USER.
+# Ł and ź lie outside the ANSI code page (1252 on a western Windows), so every test that touches
+# the profile, the temporary folder or the user's name meets text the narrow calls would garble.
+windows_test_user="Łódź"
+
 # A fresh wine prefix of its own in DIR/wineprefix, made without a display and without asking
-# anything: Mono and Gecko are not offered, wine's own messages are off.
+# anything: Mono and Gecko are not offered, wine's own messages are off. Its user is
+# $windows_test_user; wine reads that name from the environment in the system's UTF-8.
 windows_wine_prefix() {
   local dir=$1
   export WINEPREFIX="$dir/wineprefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export USER="$windows_test_user" LOGNAME="$windows_test_user"
+  if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then export LC_ALL=C.UTF-8; fi
   if [ -n "${WINESERVER_STARTED:-}" ]; then wineserver -k 2>/dev/null || true; fi
   rm -rf "$WINEPREFIX"
   DISPLAY= wineboot --init </dev/null >/dev/null 2>&1

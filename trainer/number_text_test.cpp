@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,19 @@ TEST_F(UnderAGermanLocaleTest, NumbersAreWrittenAndReadAsWithoutIt) {
   EXPECT_EQ(TextToNumber("7.81", '.'), 7.81);
   EXPECT_EQ(TextToNumber("7,81", ','), 7.81);
   EXPECT_EQ(TextToNumber("7,81", '.'), std::nullopt);
+}
+
+TEST(NumberToTextTest, EveryFiniteNumberWrittenReadsBackAsTheSameText) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  for (const double value : {kMax, -kMax, 1.79769313486231e308,
+                             std::numeric_limits<double>::denorm_min(), -7.81, 1e300 / 3}) {
+    const std::string text = NumberToText(value, ',');
+    const std::optional<double> back = TextToNumber(text, ',');
+    ASSERT_TRUE(back.has_value()) << value << " written as " << text;
+    EXPECT_EQ(NumberToText(*back, ','), text) << value;
+  }
+  EXPECT_EQ(NumberToText(-std::numeric_limits<double>::max(), '.'),
+            "-179769313486231" + std::string(294, '0'));
 }
 
 }  // namespace

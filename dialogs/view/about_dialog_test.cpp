@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "dialogs/frm_about.h"
-#include "platform/desktop_system_info.h"
-#include "platform/testing/fake_services.h"
+#include "platform/system/desktop_system_info.h"
+#include "platform/system/testing/fake_services.h"
 #include "testing/open_window.h"
 
 namespace vorpeth::view {

@@ -9,7 +9,7 @@
 
 #include "dialogs/view/about_dialog.h"
 #include "dialogs/view/options_dialog.h"
-#include "platform/testing/fake_services.h"
+#include "platform/system/testing/fake_services.h"
 
 namespace vorpeth::view {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "dialogs/view/dialog_manager.h"
 #include "qtsupport/qt_services.h"
-#include "platform/file_system.h"
-#include "platform/registry.h"
+#include "platform/system/file_system.h"
+#include "platform/system/registry.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

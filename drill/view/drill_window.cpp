@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +19,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +33,7 @@
 #include "drill/view/record_plot_widget.h"
 #include "platform/alert.h"
 #include "qtsupport/accessibility.h"
+#include "qtsupport/colours.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/to_qstring.h"
 #include "resources/frm_card_source.h"
@@ -41,9 +45,8 @@ using drill::CountDrill;
 using drill::DrillKind;
 using drill::Phase;
 
-const QColor kTableGreen(0, 128, 0);
-constexpr int kCardWidth = 73;
-constexpr int kCardHeight = 97;
+// What a screen reader hears for a place on the table without a card, as in the trainer.
+const QString kEmptySlot = QStringLiteral("empty");
 
 // The answer field: Enter grades the answer here and goes no further, so the dialog's default
 // button never also takes it.
@@ -73,16 +76,19 @@ QString Number(long long hundredths, char separator) {
   return ToQString(drill::HundredthsText(hundredths, separator));
 }
 
-QString PaceItem(double cardsPerSecond, char separator) {
-  const long long hundredths = drill::ToHundredths(cardsPerSecond);
-  return Number(hundredths, separator) +
-         (hundredths == 100 ? QStringLiteral(" card/s") : QStringLiteral(" cards/s"));
-}
+
+// A window of its own beside the trainer, with a taskbar entry and every button of a window.
+constexpr Qt::WindowFlags kDrillWindowFlags = Qt::Window | Qt::WindowTitleHint |
+                                              Qt::WindowSystemMenuHint |
+                                              Qt::WindowMinMaxButtonsHint |
+                                              Qt::WindowCloseButtonHint;
 
 }  // namespace
 
 DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
-    : FormDialog(drill, [&drill] { drill.Escape(); }, Qt::Window), drill_(drill), alert_(alert) {
+    : FormDialog(drill, [&drill] { drill.Escape(); }, kDrillWindowFlags),
+      drill_(drill),
+      alert_(alert) {
   setWindowTitle(QStringLiteral("Count Drill"));
   setObjectName(QStringLiteral("frmCountDrill"));
   setAccessibleName(QStringLiteral("Count Drill"));
@@ -99,16 +105,16 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   auto* table = new QFrame(this);
   table->setAccessibleName(QStringLiteral("Table"));
   QPalette green = table->palette();
-  green.setColor(QPalette::Window, kTableGreen);
+  green.setColor(QPalette::Window, TableGreen());
   green.setColor(QPalette::WindowText, Qt::white);
   table->setPalette(green);
   table->setAutoFillBackground(true);
-  table->setMinimumHeight(kCardHeight + 24);
+  table->setMinimumHeight(kCardPictureHeight + 24);
   auto* tableRow = new QHBoxLayout(table);
   for (std::size_t i = 0; i < cards_.size(); ++i) {
     cards_[i] = new QLabel(table);
-    cards_[i]->setFixedSize(kCardWidth, kCardHeight);
-    cards_[i]->setAccessibleName(QStringLiteral("no card"));
+    cards_[i]->setFixedSize(kCardPictureWidth, kCardPictureHeight);
+    cards_[i]->setAccessibleName(kEmptySlot);
     tableRow->addWidget(cards_[i]);
   }
   question_ = new QLabel(table);
@@ -116,7 +122,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   question_->setFont(DesignFont("Arial", 14, true));
   question_->setAlignment(Qt::AlignCenter);
   tableRow->addWidget(question_, 1);
-  tray_ = new DiscardTrayWidget(table);
+  tray_ = new DiscardTrayWidget(drill_.DecimalSeparator(), table);
   tableRow->addWidget(tray_);
   tableRow->addStretch();
   layout->addWidget(table);
@@ -175,7 +181,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table_->setMinimumHeight(150);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   recordRow->addWidget(table_, 3);
-  plot_ = new RecordPlotWidget(this);
+  plot_ = new RecordPlotWidget(drill_.DecimalSeparator(), this);
   recordRow->addWidget(plot_, 2);
   layout->addLayout(recordRow, 1);
 
@@ -200,7 +206,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   connect(next_, &QPushButton::clicked, this, [this] { drill_.NextCards(); });
   connect(stop_, &QPushButton::clicked, this, [this] { drill_.Stop(); });
   connect(save_, &QPushButton::clicked, this, &DrillWindow::SaveAsCsv);
-  connect(close_, &QPushButton::clicked, this, [this] { drill_.Form_Unload(); });
+  connect(close_, &QPushButton::clicked, this, [this] { drill_.Unload(); });
 
   drill_.SetChangeListener([this] { ShowModel(); });
   ShowModel();
@@ -213,7 +219,7 @@ DrillWindow::~DrillWindow() { drill_.SetChangeListener(nullptr); }
 
 void DrillWindow::CreateSettings(QWidget* box) {
   auto* grid = new QGridLayout(box);
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
 
   drillChoice_ = new QComboBox(box);
   drillChoice_->setAccessibleName(QStringLiteral("Drill"));
@@ -236,7 +242,9 @@ void DrillWindow::CreateSettings(QWidget* box) {
   holdBack_->setRange(0, drill::kMaxHoldBack);
   paceChoice_ = new QComboBox(box);
   paceChoice_->setAccessibleName(QStringLiteral("Pace"));
-  for (const double step : drill::kPaceSteps) paceChoice_->addItem(PaceItem(step, separator));
+  for (const double step : drill::kPaceSteps) {
+    paceChoice_->addItem(ToQString(drill::PaceText(step, separator)));
+  }
   adaptive_ = new QCheckBox(QStringLiteral("&Adaptive pace"), box);
   adaptive_->setAccessibleName(QStringLiteral("Adaptive pace"));
   ownPace_ = new QCheckBox(QStringLiteral("&My own key presses"), box);
@@ -289,11 +297,11 @@ void DrillWindow::CreateSettings(QWidget* box) {
 }
 
 QWidget* DrillWindow::FocusTarget() const {
-  switch (drill_.phase()) {
+  switch (drill_.CurrentPhase()) {
     case Phase::Ready:
       return start_;
     case Phase::Dealing:
-      return drill_.settings().ownPace ? next_ : stop_;
+      return drill_.Settings().ownPace ? next_ : stop_;
     case Phase::Answering:
       return answer_;
   }
@@ -303,11 +311,11 @@ QWidget* DrillWindow::FocusTarget() const {
 void DrillWindow::ShowModel() {
   if (showing_) return;
   showing_ = true;
-  const drill::DrillSettings& s = drill_.settings();
-  const Phase phase = drill_.phase();
+  const drill::DrillSettings& s = drill_.Settings();
+  const Phase phase = drill_.CurrentPhase();
   const bool ready = phase == Phase::Ready;
   const bool countdown = s.drill == DrillKind::Countdown;
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
 
   {
     const QSignalBlocker b1(drillChoice_), b2(systemChoice_), b3(decks_), b4(cardsAtOnce_),
@@ -317,8 +325,8 @@ void DrillWindow::ShowModel() {
     decks_->setValue(s.decks);
     cardsAtOnce_->setValue(s.cardsAtOnce);
     holdBack_->setValue(s.holdBack);
-    paceChoice_->setCurrentIndex(drill_.pace().Step());
-    adaptive_->setChecked(drill_.pace().Adaptive());
+    paceChoice_->setCurrentIndex(drill_.CountdownPace().Step());
+    adaptive_->setChecked(drill_.CountdownPace().Adaptive());
     ownPace_->setChecked(s.ownPace);
     toleranceChoice_->setCurrentIndex(toleranceChoice_->findData(static_cast<int>(s.tolerance)));
   }
@@ -344,7 +352,7 @@ void DrillWindow::ShowModel() {
       slot->setAccessibleName(ToQString(names.ShowCard(shown[i])));
     } else {
       slot->clear();
-      slot->setAccessibleName(QStringLiteral("no card"));
+      slot->setAccessibleName(kEmptySlot);
     }
   }
   // The question stays on the table beside its verdict until the next attempt starts.
@@ -378,6 +386,8 @@ void DrillWindow::ShowModel() {
   if (drill_.Record().size() != recordShown_) ShowRecord();
   Announce(target);
   start_->setEnabled(ready);
+  // Saving waits until nothing runs: a countdown would go on dealing behind the file dialog.
+  save_->setEnabled(ready && !drill_.Record().empty());
   next_->setEnabled(phase == Phase::Dealing && s.ownPace);
   stop_->setEnabled(!ready);
   answer_->setEnabled(phase == Phase::Answering);
@@ -411,7 +421,7 @@ void DrillWindow::Announce(QWidget* focusTarget) {
 
 void DrillWindow::ShowRecord() {
   const auto& record = drill_.Record();
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
   const auto item = [](const QString& text, bool number) {
     auto* cell = new QTableWidgetItem(text);
     cell->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
@@ -421,38 +431,37 @@ void DrillWindow::ShowRecord() {
   table_->setRowCount(static_cast<int>(record.size()));
   for (std::size_t r = recordShown_; r < record.size(); ++r) {
     const drill::Attempt& a = record[r];
-    const int row = static_cast<int>(r);
-    const auto pace = [&](const std::optional<double>& value) {
-      return value ? Number(drill::ToHundredths(*value), separator) : QString();
-    };
-    table_->setItem(row, 0, item(QString::number(a.number), true));
-    table_->setItem(row, 1, item(ToQString(drill::DrillName(a.drill)), false));
-    table_->setItem(row, 2, item(ToQString(a.system), false));
-    table_->setItem(row, 3, item(QString::number(a.decks), true));
-    table_->setItem(row, 4, item(a.pace ? pace(a.pace)
-                                        : (a.drill == DrillKind::Countdown ? QStringLiteral("own")
-                                                                           : QString()),
-                                 true));
-    table_->setItem(row, 5, item(pace(a.paceReached), true));
-    table_->setItem(row, 6, item(Number(a.answer, separator), true));
-    table_->setItem(row, 7, item(Number(a.rightAnswer, separator), true));
-    auto* result = item(a.right ? QStringLiteral("right") : QStringLiteral("wrong"), false);
-    result->setForeground(a.right ? RecordPlotWidget::RightColour()
-                                  : RecordPlotWidget::WrongColour());
-    table_->setItem(row, 8, result);
-    table_->setItem(row, 9, item(Number((a.time.count() + 5) / 10, separator), true));
+    const auto fields = drill::RecordRow(a, separator);
+    for (int column = 0; column < drill::kRecordColumns; ++column) {
+      const bool words = column == drill::kDrillColumn || column == drill::kSystemColumn ||
+                         column == drill::kResultColumn;
+      auto* cell = item(ToQString(fields[static_cast<std::size_t>(column)]), !words);
+      if (column == drill::kResultColumn) {
+        cell->setForeground(a.right ? RecordPlotWidget::RightColour()
+                                    : RecordPlotWidget::WrongColour());
+      }
+      table_->setItem(static_cast<int>(r), column, cell);
+    }
   }
   recordShown_ = record.size();
   if (!record.empty()) table_->scrollToBottom();
   plot_->SetRecord(record);
-  save_->setEnabled(!record.empty());
+}
+
+QString DrillWindow::SaveStartPath() const {
+  QString folder = QString::fromStdU16String(drill_.SaveFolder().u16string());
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  }
+  return QDir(folder).filePath(QStringLiteral("count-drill.csv"));
 }
 
 void DrillWindow::SaveAsCsv() {
   const QString path =
       chooseFile_ ? chooseFile_()
                   : QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
-                                                 QStringLiteral("count-drill.csv"),
+                                                 SaveStartPath(),
                                                  QStringLiteral("CSV files (*.csv);;All files (*)"));
   if (!path.isEmpty()) SaveRecordTo(path);
 }
@@ -465,8 +474,10 @@ bool DrillWindow::SaveRecordTo(const QString& path) {
                                    " Nothing of the record is lost; choose another file.");
     return false;
   }
-  status_->setText(QStringLiteral("The record of %1 attempts is saved to %2.")
-                       .arg(drill_.Record().size())
+  drill_.SetSaveFolder(std::filesystem::path(QFileInfo(path).absolutePath().toStdU16String()));
+  status_->setText(QStringLiteral("The record of %1 is saved to %2.")
+                       .arg(ToQString(drill::Plural(static_cast<long long>(drill_.Record().size()),
+                                                    "attempt", "attempts")))
                        .arg(path));
   return true;
 }

@@ -49,6 +49,9 @@ class DrillWindow : public FormDialog {
 
   // Where "Save as CSV..." writes; by default a file dialog. An empty path saves nothing.
   void SetFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
+  // Where the file dialog opens: count-drill.csv in the folder of the last save, or the first
+  // time in the user's documents folder (their home folder when there is none).
+  QString SaveStartPath() const;
   // Writes the record to `path` as CSV; a failure is told through the alert. True when written.
   bool SaveRecordTo(const QString& path);
 
@@ -77,7 +80,7 @@ class DrillWindow : public FormDialog {
   QPushButton* CloseButton() const { return close_; }
   QTimer* DealTimer() const { return timer_; }
   // What a screen reader is told last: the cards just dealt, or the verdict.
-  Announcer* announcer() const { return announcer_; }
+  Announcer* AnnouncerWidget() const { return announcer_; }
 
  private:
   void CreateSettings(QWidget* box);

@@ -39,10 +39,18 @@ struct Tables {
   std::array<std::uint16_t, 3125> low{};
   std::array<std::uint16_t, 625 * 8> middle{};  // by the digits, then the cards of ranks 0 to 4
   std::array<std::uint16_t, 625> high{};
+  // The same for five ranks: `low` and `middle` serve five as they serve seven, as ranks 0 to 8
+  // fill the lowest slots either way; ranks 9 to 12 end at the fifth slot.
+  std::array<std::uint16_t, 625> highOfFive{};
   // By multiset number: the class of the best five in bits 0-12, how many kicker entries the
   // search writes in bits 13-14, and the two ranks it leaves out, the lower first, in bytes 2
   // and 3.
   std::array<std::uint32_t, 50388> byRanks{};  // C(19, 7)
+  // By the number of a multiset of five ranks, what ScoreHand makes of five cards of those
+  // ranks: the class of the five in bits 0-12 and how many kicker entries the ranking writes in
+  // bits 13-14, then the kickers, 4 bits each from bit 16, or, for five distinct ranks, the class
+  // of the five of one suit from bit 16.
+  std::array<std::uint32_t, 6188> byFive{};  // C(17, 5)
   // By the set of ranks held in the flush suit: the class of the best five of that suit.
   std::array<std::uint16_t, 1 << 13> byFlushRanks{};
   // One per class of equal hands: its score and, for a flush, the five ranks in ascending order
@@ -57,7 +65,7 @@ struct Tables {
   Tables();
 };
 
-static_assert(sizeof(Tables) < 400 * 1024, "the tables must stay in a core's L2");
+static_assert(sizeof(Tables) < 432 * 1024, "the tables must stay in a core's L2 (512 KB)");
 
 // The tables' storage, never destroyed; TheTables builds them there at first use, and once it has
 // returned, anywhere, or tablesBuilt is set, BuiltTables reaches them without the check.

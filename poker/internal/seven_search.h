@@ -24,17 +24,44 @@ namespace vorpeth::internal {
 
 using SevenSlots = std::array<std::int16_t, 7>;
 
-// Flags in Search::high: the words are the slots as they are; the five are a flush.
-inline constexpr std::uint64_t kSlotsAsThey = std::uint64_t{1} << 63;
-inline constexpr std::uint64_t kFlush = 0x8000;
-inline constexpr std::uint32_t kClassBits = 0x1FFF;
-
 // What the check of the seven slots gives: the sum of the seven codes' kCardTerms and the codes
 // packed a byte apiece, slot k's in bits 8k to 8k + 7.
 struct Reading {
   std::uint64_t sum;
   std::uint64_t seven;
 };
+
+// By code, its bit for codes 0 to 51, and for 52 to 63 bit 63, which no seven distinct codes 0 to
+// 51 set.
+inline constexpr auto kCardBit = [] {
+  std::array<std::uint64_t, 64> bit{};
+  for (std::size_t code = 0; code < bit.size(); ++code) {
+    bit[code] = std::uint64_t{1} << (code < kCardsPerDeck ? code : 63);
+  }
+  return bit;
+}();
+
+// The reading of slots K when they hold distinct codes 0 to 51, the sums written out in full.
+template <std::size_t... K>
+VORPETH_ALWAYS_INLINE std::optional<Reading> ReadSlots(const SevenSlots& cards,
+                                                       std::index_sequence<K...> /*slots*/) {
+  const auto code = [&](std::size_t k) { return static_cast<std::uint16_t>(cards[k]); };
+  if (((code(K) | ...) >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
+  std::uint64_t bits = 0;
+  std::uint64_t bitSum = 0;
+  std::uint64_t sum = 0;
+  std::uint64_t seven = 0;
+  // Slot by slot, so that each slot's bit is used up at once.
+  ((bits |= kCardBit[code(K)], bitSum += kCardBit[code(K)], sum += kCardTerms[code(K)],
+    seven |= std::uint64_t{code(K)} << (8 * K)),
+   ...);
+  // Codes 0 to 51, and distinct: a code held twice carries in the sum of the bits. Marked
+  // unlikely, so that the sum is not put off until after the test.
+  if (((bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) [[unlikely]] {
+    return std::nullopt;
+  }
+  return Reading{sum, seven};
+}
 
 #if defined(__SSSE3__)
 
@@ -67,38 +94,6 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
 }
 
 #else
-
-// By code, its bit for codes 0 to 51, and for 52 to 63 bit 63, which no seven distinct codes 0 to
-// 51 set.
-inline constexpr auto kCardBit = [] {
-  std::array<std::uint64_t, 64> bit{};
-  for (std::size_t code = 0; code < bit.size(); ++code) {
-    bit[code] = std::uint64_t{1} << (code < kCardsPerDeck ? code : 63);
-  }
-  return bit;
-}();
-
-// The same over slots K, the sums written out in full.
-template <std::size_t... K>
-VORPETH_ALWAYS_INLINE std::optional<Reading> ReadSlots(const SevenSlots& cards,
-                                                       std::index_sequence<K...> /*slots*/) {
-  const auto code = [&](std::size_t k) { return static_cast<std::uint16_t>(cards[k]); };
-  if (((code(K) | ...) >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
-  std::uint64_t bits = 0;
-  std::uint64_t bitSum = 0;
-  std::uint64_t sum = 0;
-  std::uint64_t seven = 0;
-  // Slot by slot, so that each slot's bit is used up at once.
-  ((bits |= kCardBit[code(K)], bitSum += kCardBit[code(K)], sum += kCardTerms[code(K)],
-    seven |= std::uint64_t{code(K)} << (8 * K)),
-   ...);
-  // Codes 0 to 51, and distinct: a code held twice carries in the sum of the bits. Marked
-  // unlikely, so that the sum is not put off until after the test.
-  if (((bits >> kCardsPerDeck) | (bits ^ bitSum)) != 0) [[unlikely]] {
-    return std::nullopt;
-  }
-  return Reading{sum, seven};
-}
 
 VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   return ReadSlots(cards, std::make_index_sequence<7>{});
@@ -133,7 +128,7 @@ VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
     out = FlushSearch(cards, reading->seven, entry, suit, score, deferred);
     return true;
   }
-  score = tables.classes[entry & kClassBits].score;
+  score = tables.classes[entry & Search::kClassBits].score;
   const Search search{reading->seven, entry};
   deferred.Enter(search, entry);
   out = search;

@@ -136,7 +136,7 @@ void StrategyForm::Changed() {
   if (listener_) listener_();
 }
 
-void StrategyForm::Form_Unload() {
+void StrategyForm::Unload() {
   if (unloadListener_) {
     const auto listener = unloadListener_;
     listener();

@@ -64,7 +64,7 @@ class StrategyForm final : public Form {
   std::optional<std::string> SaveChart(const std::filesystem::path& path) const;
 
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
-  void Form_Unload() override;
+  void Unload() override;
   void SetUnloadListener(std::function<void()> listener) override {
     unloadListener_ = std::move(listener);
   }

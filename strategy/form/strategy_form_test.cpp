@@ -102,9 +102,11 @@ TEST_F(StrategyFormTest, SaveWritesTheChartCsvOrSaysWhyNot) {
   std::filesystem::create_directories(folder);
   const auto path = folder / "chart.csv";
   EXPECT_FALSE(form_->SaveChart(path));
-  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
-  text << in.rdbuf();
+  {
+    std::ifstream in(path, std::ios::binary);  // closed before the folder goes
+    text << in.rdbuf();
+  }
   EXPECT_EQ(text.str(), form_->ChartCsvText());
   EXPECT_EQ(text.str().substr(0, 26), "hand,2,3,4,5,6,7,8,9,10,A\n");
 
@@ -117,7 +119,7 @@ TEST_F(StrategyFormTest, SaveWritesTheChartCsvOrSaysWhyNot) {
 TEST_F(StrategyFormTest, UnloadTellsTheWindow) {
   int unloaded = 0;
   form_->SetUnloadListener([&] { ++unloaded; });
-  form_->Form_Unload();
+  form_->Unload();
   EXPECT_EQ(unloaded, 1);
   form_->SetUnloadListener({});
 }

@@ -141,7 +141,7 @@ QColor StrategyWindow::ColourOf(const QString& letter) {
 }
 
 StrategyWindow::StrategyWindow(StrategyForm& form, Alert& alert)
-    : FormDialog(form, [&form] { form.Form_Unload(); }, Qt::Window), form_(form), alert_(alert) {
+    : FormDialog(form, [&form] { form.Unload(); }, Qt::Window), form_(form), alert_(alert) {
   setWindowTitle(QStringLiteral("Strategy"));
   setObjectName(QStringLiteral("frmStrategy"));
   setAccessibleName(QStringLiteral("Strategy"));
@@ -238,7 +238,7 @@ StrategyWindow::StrategyWindow(StrategyForm& form, Alert& alert)
   layout->addLayout(bottomRow);
 
   connect(save_, &QPushButton::clicked, this, &StrategyWindow::SaveAsCsv);
-  connect(close_, &QPushButton::clicked, this, [this] { form_.Form_Unload(); });
+  connect(close_, &QPushButton::clicked, this, [this] { form_.Unload(); });
 
   form_.SetChangeListener([this] { ShowModel(); });
   ShowModel();

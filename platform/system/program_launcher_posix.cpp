@@ -1,0 +1,7 @@
+#include "platform/system/program_launcher.h"
+
+namespace vorpeth {
+
+ProgramLauncher* SystemLauncher() { return nullptr; }
+
+}  // namespace vorpeth
