@@ -29,14 +29,14 @@ QString AppearanceFile() {
          QStringLiteral("/appearance.ini");
 }
 
-QStringList LoadAppearance(const QStringList& arguments) {
+QStringList LoadAppearance(const QStringList& arguments, bool systemHighContrast) {
   view::Appearance& appearance = view::Appearance::Instance();
   {
     const QSettings kept(AppearanceFile(), QSettings::IniFormat);
     bool ok = false;
     const int percent = kept.value(kTextSizeKey, 100).toInt(&ok);
     if (ok) appearance.SetUserTextScale(percent / 100.0);
-    appearance.SetHighContrast(kept.value(kHighContrastKey, false).toBool());
+    appearance.SetHighContrast(kept.value(kHighContrastKey, systemHighContrast).toBool());
   }
   QStringList unknown;
   const QString textSize = QStringLiteral("--text-size=");

@@ -15,9 +15,11 @@ namespace vorpeth::app {
 QString AppearanceFile();
 
 // Reads the kept settings into the program's appearance, then the command line's, which hold
-// for this run only: "--text-size=150" (percent, 100 to 300) and "--high-contrast". Returns the
-// arguments it did not understand, with a note for each on stderr left to the caller.
-QStringList LoadAppearance(const QStringList& arguments);
+// for this run only: "--text-size=150" (percent, 100 to 300) and "--high-contrast". Until the
+// player has chosen High Contrast on or off, it follows `systemHighContrast` (the system's own
+// setting, where it has one). Returns the arguments it did not understand, with a note for each
+// on stderr left to the caller.
+QStringList LoadAppearance(const QStringList& arguments, bool systemHighContrast);
 
 // Adds "Text Size" (a choice of 100% to 300%) and "High Contrast" (on or off) to `tools`.
 void AddAppearanceMenu(QMenu* tools);

@@ -22,6 +22,7 @@ class DialogManager;
 class DrillWindow;
 class ProgressWindow;
 class StrategyWindow;
+class TableWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
 
@@ -58,6 +59,11 @@ class TrainerApp final : public TrainerHost {
   // to the front. The drill and its session record live as long as the program.
   void OpenCountDrill();
   QAction* szCountDrill() const { return szCountDrill_; }
+  // "Table Play..." beside it: opens the Table Play window unless it is open, then brings it to
+  // the front. The window keeps its own sitting, dealt from a shoe of its own.
+  void OpenTablePlay();
+  QAction* szTablePlay() const { return szTablePlay_; }
+  view::TableWindow* tableView() const;
   // The open drill window, or nullptr.
   view::DrillWindow* OpenDrillWindow() const;
   drill::CountDrill& Drill() { return *drill_; }
@@ -96,6 +102,7 @@ class TrainerApp final : public TrainerHost {
   struct StrategyView;
   std::unique_ptr<StrategyView> strategyView_;
   QAction* szStrategy_ = nullptr;
+  QAction* szTablePlay_ = nullptr;
   QAction* szProgress_ = nullptr;
   void KeepAttempt(const drill::Attempt& attempt);
 };

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QFile>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <QMenu>
@@ -35,6 +36,7 @@
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
 #include "strategy/view/strategy_window.h"
+#include "table/view/table_window.h"
 #include "dialogs/view/dialog_manager.h"
 #include "trainer/view/trainer_window.h"
 
@@ -155,13 +157,14 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 6);
+  ASSERT_EQ(tools.size(), 7);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
   EXPECT_EQ(tools[2]->text(), "Strategy...");
-  EXPECT_EQ(tools[3]->text(), "Progress...");
-  EXPECT_EQ(tools[4]->text(), "Text Size");
-  EXPECT_EQ(tools[5]->text(), "High Contrast");
+  EXPECT_EQ(tools[3]->text(), "Table Play...");
+  EXPECT_EQ(tools[4]->text(), "Progress...");
+  EXPECT_EQ(tools[5]->text(), "Text Size");
+  EXPECT_EQ(tools[6]->text(), "High Contrast");
 
   tools[1]->trigger();
   QPointer<view::DrillWindow> drill = trainer.OpenDrillWindow();
@@ -195,7 +198,7 @@ TEST(TrainerAppTest, StrategySitsUnderCountDrillOpensOnceAndClosesWithTheProgram
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 6);
+  ASSERT_EQ(tools.size(), 7);
   EXPECT_EQ(tools[2], trainer.szStrategy());
   EXPECT_EQ(tools[2]->text(), "Strategy...");
 
@@ -212,6 +215,51 @@ TEST(TrainerAppTest, StrategySitsUnderCountDrillOpensOnceAndClosesWithTheProgram
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(strategy.isNull());
+}
+
+TEST(TrainerAppTest, TablePlaySitsBesideTheCountDrillOpensOnceAndClosesWithTheProgram) {
+  int ended = 0;
+  TrainerApp trainer(MakeClockRandom(), [&] { ++ended; });
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  trainer.szTablePlay()->trigger();
+  QPointer<view::TableWindow> table = trainer.tableView();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  trainer.szTablePlay()->trigger();
+  EXPECT_EQ(trainer.tableView(), table) << "one table window, brought to the front";
+  // The table deals from a shoe of its own: the trainer's stays full.
+  QTest::mouseClick(table->DealButton(), Qt::LeftButton);
+  EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
+
+  // A shoe played to its end is kept in the practice history.
+  table::TableSettings quick;
+  quick.rules.decks = 1;
+  quick.seats = 1;
+  quick.playerSeat = 0;
+  quick.indices = table::IndexSet::None;
+  quick.pace = std::chrono::milliseconds(0);
+  quick.stopOnMistake = false;
+  quick.countChecks = table::CountCheckWhen::Never;
+  ASSERT_TRUE(table->Apply(quick));
+  table::TableSession& session = table->Session();
+  for (int i = 0; i < 500 && session.Phase() != table::TablePhase::ShoeOver; ++i) {
+    if (session.Phase() == table::TablePhase::Betting) session.Deal();
+    else if (session.Phase() == table::TablePhase::Insurance) session.Insure(false);
+    else if (session.Phase() == table::TablePhase::Playing) session.Act(Action::Stand);
+  }
+  ASSERT_EQ(session.Phase(), table::TablePhase::ShoeOver);
+  const int rounds = session.CurrentShoe().rounds;
+  session.Continue();
+  const auto shoes = trainer.History().ShoeSummaries();
+  ASSERT_EQ(shoes.size(), 1u);
+  EXPECT_EQ(shoes[0].rounds, rounds);
+  EXPECT_EQ(shoes[0].decks, 1);
+  EXPECT_EQ(shoes[0].system, "Hi-Lo");
+  QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(table.isNull());
 }
 
 // Answers one countdown in the open drill window: Start, Stop after the first card, then `answer`.
@@ -325,14 +373,25 @@ TEST(TrainerAppTest, TextSizeAndHighContrastChangeTheWindowAndAreKept) {
   }
   view::Appearance::Instance().SetUserTextScale(1.0);
   view::Appearance::Instance().SetHighContrast(false);
-  EXPECT_EQ(LoadAppearance({}), QStringList{});
+  EXPECT_EQ(LoadAppearance({}, false), QStringList{});
   EXPECT_EQ(view::Appearance::Instance().UserTextScale(), 1.5);
   EXPECT_TRUE(view::Appearance::Instance().HighContrast());
-  EXPECT_EQ(LoadAppearance({"--text-size=200", "--text-size=900", "--bogus"}),
+  EXPECT_EQ(LoadAppearance({"--text-size=200", "--text-size=900", "--bogus"}, false),
             (QStringList{"--text-size=900", "--bogus"}));
   EXPECT_EQ(view::Appearance::Instance().UserTextScale(), 2.0);
   QFile::remove(AppearanceFile());
   view::Appearance::Instance().SetUserTextScale(1.0);
+  view::Appearance::Instance().SetHighContrast(false);
+  // Nothing chosen yet: the system's own setting is followed, until the player chooses.
+  LoadAppearance({}, true);
+  EXPECT_TRUE(view::Appearance::Instance().HighContrast());
+  {
+    QSettings kept(AppearanceFile(), QSettings::IniFormat);
+    kept.setValue("appearance/high_contrast", false);
+  }
+  LoadAppearance({}, true);
+  EXPECT_FALSE(view::Appearance::Instance().HighContrast());
+  QFile::remove(AppearanceFile());
   view::Appearance::Instance().SetHighContrast(false);
   QStandardPaths::setTestModeEnabled(false);
 }

@@ -5,6 +5,7 @@
 // and clicks here.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -99,8 +100,17 @@ class CountDrill : public Form {
   std::span<const CardCode> ShownCards() const { return shown_; }
   int CardsSeen() const { return seen_; }
   int CardsToDeal() const { return toDeal_; }
-  // Time between two groups of cards at the current pace; zero when the user deals.
+  // Time between two groups of cards at the pace dealt; zero when the user deals.
   std::chrono::milliseconds StepInterval() const;
+  // The pace a countdown deals at: the pace, held at the limit while one is set.
+  double DealingPace() const;
+  // While a screen reader speaks the cards, the countdown deals no faster than it can follow:
+  // `cardsPerSecond` (above 0), or no limit. The pace and its steps are kept as they are; the
+  // record shows the pace dealt.
+  void SetPaceLimit(std::optional<double> cardsPerSecond);
+  std::optional<double> PaceLimit() const { return paceLimit_; }
+  // Every card the countdown has shown in this attempt, in order (kept after it is graded).
+  std::span<const CardCode> AttemptCards() const { return attemptCards_; }
 
   // The true-count question: running count, cards left and the shoe's size in cards.
   int QuestionRunningCount() const { return questionCount_; }
@@ -116,8 +126,14 @@ class CountDrill : public Form {
   std::string Prompt() const;
   // The verdict of the last answer, or why the last text was no answer.
   const std::string& Message() const { return message_; }
-  // The last thing a screen reader should speak: the cards just shown, or the verdict.
+  // The last thing a screen reader should speak: the ranks just shown ("Seven, King", with the
+  // colour where the system tags it: "Red Seven"), the question, or the verdict.
   const std::string& Announcement() const { return announcement_; }
+  // Counts the announcements made, so that the same words twice in a row are still news.
+  std::uint64_t AnnouncementNumber() const { return announcementNumber_; }
+  // Says the cards again: while dealing, the ones shown last; after, all of the attempt's.
+  // Nothing before a countdown has shown a card.
+  void RepeatCards();
 
   const std::vector<Attempt>& Record() const { return record_; }
   // The folder the record was last saved in, where the next save starts; empty until then. It
@@ -143,6 +159,7 @@ class CountDrill : public Form {
 
  private:
   void Changed();
+  void Announce(std::string text);
   void Shuffle();
   CardCode DealCard();
   void StartCountdown();
@@ -173,6 +190,8 @@ class CountDrill : public Form {
   std::chrono::milliseconds lastShown_{0};
   int firstGroup_ = 0;
   std::vector<CardCode> shown_;
+  std::vector<CardCode> attemptCards_;
+  std::optional<double> paceLimit_;
   int seen_ = 0;
   int toDeal_ = 0;
   int runningCount_ = 0;
@@ -183,6 +202,7 @@ class CountDrill : public Form {
   bool graded_ = false;  // the last attempt was answered and nothing has started since
   std::string message_;
   std::string announcement_;
+  std::uint64_t announcementNumber_ = 0;
   std::vector<Attempt> record_;
   std::filesystem::path saveFolder_;
 };

@@ -5,7 +5,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QLayout>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -28,6 +34,48 @@ double Luminance(const QColor& colour) {
   return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) +
          0.0722 * Linear(colour.blue());
 }
+
+// The platform's style, with a line in the text colour around every frame, field, box and
+// button: the styles draw those edges a shade darker than the window, which on the black of
+// high contrast cannot be seen. Sizes and places are the style's own, so nothing moves.
+class HighContrastStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+      case PE_FrameLineEdit:
+      case PE_IndicatorCheckBox:
+      case PE_IndicatorRadioButton:
+      case PE_FrameGroupBox:
+      case PE_PanelButtonCommand:
+      case PE_Frame:
+        Outline(option->rect, option, painter);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox || control == CC_SpinBox) Outline(option->rect, option, painter);
+  }
+
+ private:
+  static void Outline(const QRect& rect, const QStyleOption* option, QPainter* painter) {
+    const bool enabled = option->state & State_Enabled;
+    painter->save();
+    painter->setPen(option->palette.color(enabled ? QPalette::Active : QPalette::Disabled,
+                                          QPalette::WindowText));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
 
 }  // namespace
 
@@ -128,6 +176,49 @@ void PlaceBeside(QWidget* window, const QWidget* other) {
   window->move(best.topLeft());
 }
 
+void ScaleDesignedWindow(QWidget* window, double scale) {
+  static constexpr char kPlace[] = "vorpethDesignedPlace";
+  static constexpr char kFont[] = "vorpethDesignedFont";
+  static constexpr char kSize[] = "vorpethDesignedSize";
+  if (!window->property(kSize).isValid()) {
+    if (scale == 1.0) return;  // as designed: nothing to note or change
+    window->setProperty(kSize, window->size());
+    window->setProperty(kFont, window->font());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (w->isWindow()) continue;
+      w->setProperty(kPlace, w->geometry());
+      w->setProperty(kFont, w->font());
+    }
+  }
+  const QSize size = Scaled(window->property(kSize).toSize(), scale);
+  window->setFont(ScaledFont(window->property(kFont).value<QFont>(), scale));
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const QVariant place = w->property(kPlace);
+    if (!place.isValid()) continue;
+    w->setFont(ScaledFont(w->property(kFont).value<QFont>(), scale));
+    const QWidget* parent = w->parentWidget();
+    if (parent == nullptr || parent->layout() == nullptr) w->setGeometry(Scaled(place.toRect(), scale));
+  }
+  if (window->minimumSize() == window->maximumSize()) {
+    window->setFixedSize(size);
+  } else {
+    window->resize(size);
+  }
+}
+
+void FollowTextScale(QWidget* window) {
+  QSize designed = window->size();
+  const auto apply = [window, designed] {
+    const QSize room = AvailableArea(window).size() - FrameAllowance(window);
+    const double scale = FittingScale(designed, room, Appearance::Instance().TextScale());
+    const bool scaled = window->property("vorpethDesignedSize").isValid();
+    ScaleDesignedWindow(window, scale);
+    if (scale != 1.0 || scaled) FitIntoScreen(window);  // grown from its designed place
+  };
+  apply();
+  QObject::connect(&Appearance::Instance(), &Appearance::Changed, window, apply);
+}
+
 double ContrastRatio(const QColor& a, const QColor& b) {
   const double la = Luminance(a);
   const double lb = Luminance(b);
@@ -196,8 +287,11 @@ void Appearance::SetHighContrast(bool on) {
   highContrast_ = on;
   if (on) {
     plainPalette_ = QApplication::palette();
+    plainStyle_ = QApplication::style()->name();
+    QApplication::setStyle(new HighContrastStyle(QStyleFactory::create(plainStyle_)));
     QApplication::setPalette(HighContrastPalette());
   } else {
+    QApplication::setStyle(QStyleFactory::create(plainStyle_));
     QApplication::setPalette(plainPalette_);
   }
   // The widgets learn of the new palette from posted events; they have it before the windows

@@ -19,6 +19,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -66,6 +67,17 @@ void FitIntoScreen(QWidget* window);
 // free area has room for it whole; where none has, where it covers the least of `other`.
 void PlaceBeside(QWidget* window, const QWidget* other);
 
+// Draws a window of fixed layout (children placed absolutely, as the designed dialogs are) at
+// `scale`: the first call notes every descendant's designed place and font and the window's
+// fixed size, and each call sets them at `scale` times (at 1, as designed). Widgets that a layout
+// or their parent places are placed again by it.
+void ScaleDesignedWindow(QWidget* window, double scale);
+
+// Keeps the fixed-layout `window` at the program's text scale, as large as its screen allows,
+// now and whenever the appearance changes. At a text scale of 1 on a screen it fits, nothing is
+// touched.
+void FollowTextScale(QWidget* window);
+
 // The WCAG 2 contrast ratio of two colours, 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
@@ -86,7 +98,8 @@ class Appearance final : public QObject {
   double UserTextScale() const { return userScale_; }
   void SetUserTextScale(double scale);
   bool HighContrast() const { return highContrast_; }
-  // Sets the application's palette to HighContrastPalette, or back to the style's own.
+  // Sets the application's palette to HighContrastPalette, with the style drawing a light edge
+  // around every control, or back to the palette and style it had.
   void SetHighContrast(bool on);
 
   // The scale the windows are drawn at: the system font's times the setting's.
@@ -104,7 +117,8 @@ class Appearance final : public QObject {
   Appearance() = default;
   double userScale_ = 1.0;
   bool highContrast_ = false;
-  QPalette plainPalette_;  // the application's palette before high contrast
+  QPalette plainPalette_;  // the application's palette and style before high contrast
+  QString plainStyle_;
 };
 
 }  // namespace vorpeth::view

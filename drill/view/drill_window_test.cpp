@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -91,22 +92,25 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   EXPECT_EQ(QApplication::focusWidget(), window_->NextButton());
   EXPECT_EQ(window_->CardView(0)->accessibleName(), "Three of Clubs");
   EXPECT_FALSE(window_->CardView(0)->pixmap().isNull());
-  EXPECT_EQ(Heard(), "Card 1: Three of Clubs");
+  EXPECT_EQ(Heard(), "Three");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->AnnouncerWidget())->role(),
             QAccessible::Notification);
-  // Each card is told to the screen reader, numbered so that two like cards in a row still
-  // read as news.
-  int cardsHeard = 1;
+  // Each card is told once, by its rank alone, and nothing else is told between cards.
+  QSignalSpy heard(window_->AnnouncerWidget(), &Announcer::Announced);
   for (int i = 2; i <= 52; ++i) {
     clock_->Advance(milliseconds(500));
     Key(Qt::Key_Space);
-    const QString heard = Heard();
-    cardsHeard += heard.startsWith(QStringLiteral("Card %1: ").arg(i)) ? 1 : 0;
-    if (i == 27) {
-      EXPECT_EQ(heard.toStdString(), "Card 27: Three of Hearts");
-    }
   }
-  EXPECT_EQ(cardsHeard, 52);
+  ASSERT_EQ(heard.size(), 51);
+  const char* ranks[] = {"Two", "Three", "Four", "Five", "Six", "Seven", "Eight",
+                         "Nine", "Ten", "Jack", "Queen", "King", "Ace"};
+  for (int i = 0; i < 51; ++i) {
+    const CardCode card = drill_.AttemptCards()[static_cast<std::size_t>(i + 1)];
+    QString expected = QString::fromLatin1(ranks[card % 13]);
+    if (i == 50) expected += ". Type the running count of the 52 cards seen and press Enter.";
+    EXPECT_EQ(heard[i][0].toString(), expected) << "card " << i + 2;
+  }
+  EXPECT_EQ(heard[25][0].toString(), "Three");  // card 27, the Three of Hearts
   EXPECT_EQ(drill_.CardsSeen(), 52);
   ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   EXPECT_EQ(QApplication::focusWidget(), window_->AnswerField());
