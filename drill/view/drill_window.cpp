@@ -276,6 +276,16 @@ void DrillWindow::ApplyAppearance() {
   green.setColor(QPalette::Window, appearance.HighContrast() ? HighContrastTable() : TableGreen());
   green.setColor(QPalette::WindowText, Qt::white);
   tableFrame_->setPalette(green);
+  // The results' colours are the plot's, which high contrast makes brighter.
+  const auto& record = drill_.Record();
+  for (int row = 0; row < table_->rowCount() && row < static_cast<int>(record.size()); ++row) {
+    if (QTableWidgetItem* result = table_->item(row, drill::kResultColumn)) {
+      result->setForeground(record[static_cast<std::size_t>(row)].right
+                                ? RecordPlotWidget::RightColour()
+                                : RecordPlotWidget::WrongColour());
+    }
+  }
+  plot_->update();
   ShowModel();
 }
 
