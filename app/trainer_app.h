@@ -18,6 +18,7 @@ namespace vorpeth::view {
 class DialogManager;
 class DrillWindow;
 class ProgressWindow;
+class TableWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
 
@@ -54,6 +55,11 @@ class TrainerApp final : public TrainerHost {
   // to the front. The drill and its session record live as long as the program.
   void OpenCountDrill();
   QAction* szCountDrill() const { return szCountDrill_; }
+  // "Table Play..." beside it: opens the Table Play window unless it is open, then brings it to
+  // the front. The window keeps its own sitting, dealt from a shoe of its own.
+  void OpenTablePlay();
+  QAction* szTablePlay() const { return szTablePlay_; }
+  view::TableWindow* tableView() const;
   // The open drill window, or nullptr.
   view::DrillWindow* OpenDrillWindow() const;
   drill::CountDrill& Drill() { return *drill_; }
@@ -83,6 +89,7 @@ class TrainerApp final : public TrainerHost {
   struct DrillView;
   std::unique_ptr<DrillView> drillView_;
   QAction* szCountDrill_ = nullptr;
+  QAction* szTablePlay_ = nullptr;
   QAction* szProgress_ = nullptr;
   void KeepAttempt(const drill::Attempt& attempt);
 };

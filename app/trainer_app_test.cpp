@@ -34,6 +34,7 @@
 #include "testing/message_box_watch.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "table/view/table_window.h"
 #include "dialogs/view/dialog_manager.h"
 #include "trainer/view/trainer_window.h"
 
@@ -154,12 +155,13 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 5);
+  ASSERT_EQ(tools.size(), 6);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
-  EXPECT_EQ(tools[2]->text(), "Progress...");
-  EXPECT_EQ(tools[3]->text(), "Text Size");
-  EXPECT_EQ(tools[4]->text(), "High Contrast");
+  EXPECT_EQ(tools[2]->text(), "Table Play...");
+  EXPECT_EQ(tools[3]->text(), "Progress...");
+  EXPECT_EQ(tools[4]->text(), "Text Size");
+  EXPECT_EQ(tools[5]->text(), "High Contrast");
 
   tools[1]->trigger();
   QPointer<view::DrillWindow> drill = trainer.OpenDrillWindow();
@@ -185,6 +187,51 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(drill.isNull());
+}
+
+TEST(TrainerAppTest, TablePlaySitsBesideTheCountDrillOpensOnceAndClosesWithTheProgram) {
+  int ended = 0;
+  TrainerApp trainer(MakeClockRandom(), [&] { ++ended; });
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  trainer.szTablePlay()->trigger();
+  QPointer<view::TableWindow> table = trainer.tableView();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  trainer.szTablePlay()->trigger();
+  EXPECT_EQ(trainer.tableView(), table) << "one table window, brought to the front";
+  // The table deals from a shoe of its own: the trainer's stays full.
+  QTest::mouseClick(table->DealButton(), Qt::LeftButton);
+  EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
+
+  // A shoe played to its end is kept in the practice history.
+  table::TableSettings quick;
+  quick.rules.decks = 1;
+  quick.seats = 1;
+  quick.playerSeat = 0;
+  quick.indices = table::IndexSet::None;
+  quick.pace = std::chrono::milliseconds(0);
+  quick.stopOnMistake = false;
+  quick.countChecks = table::CountCheckWhen::Never;
+  ASSERT_TRUE(table->Apply(quick));
+  table::TableSession& session = table->Session();
+  for (int i = 0; i < 500 && session.Phase() != table::TablePhase::ShoeOver; ++i) {
+    if (session.Phase() == table::TablePhase::Betting) session.Deal();
+    else if (session.Phase() == table::TablePhase::Insurance) session.Insure(false);
+    else if (session.Phase() == table::TablePhase::Playing) session.Act(Action::Stand);
+  }
+  ASSERT_EQ(session.Phase(), table::TablePhase::ShoeOver);
+  const int rounds = session.CurrentShoe().rounds;
+  session.Continue();
+  const auto shoes = trainer.History().ShoeSummaries();
+  ASSERT_EQ(shoes.size(), 1u);
+  EXPECT_EQ(shoes[0].rounds, rounds);
+  EXPECT_EQ(shoes[0].decks, 1);
+  EXPECT_EQ(shoes[0].system, "Hi-Lo");
+  QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(table.isNull());
 }
 
 // Answers one countdown in the open drill window: Start, Stop after the first card, then `answer`.

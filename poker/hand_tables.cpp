@@ -24,7 +24,7 @@ constexpr auto kChoose = [] {
 }();
 static_assert(kChoose[19][7] == std::tuple_size_v<decltype(Tables::byRanks)>);
 static_assert(kChoose[17][5] == std::tuple_size_v<decltype(Tables::byFive)>);
-static_assert(std::tuple_size_v<decltype(Tables::classes)> <= 1 << 13);
+static_assert(std::tuple_size_v<decltype(Tables::classes)> <= kClassBits + 1);
 
 // The number of a multiset of ranks, given sorted, among all multisets of its size: the sum of
 // C(rank + k, k + 1) over its sorted slots k. Seven ranks give 0 to C(19, 7) - 1.
@@ -130,10 +130,10 @@ Tables::Tables() {
                     static_cast<int>(kRanks - std::count(count.begin(), count.end(), 0));
                 const bool group = distinct < 7;
                 const int reach = group ? std::min(3, distinct - 1) : 0;
-                byRanks[MultisetNumber(seven)] = number(score, below) |
-                                                 static_cast<std::uint32_t>(reach) << 13 |
-                                                 static_cast<std::uint32_t>(seven[left[0]]) << 16 |
-                                                 static_cast<std::uint32_t>(seven[left[1]]) << 24;
+                byRanks[MultisetNumber(seven)] =
+                    RanksEntry::Of(number(score, below), static_cast<unsigned>(reach),
+                                   static_cast<unsigned>(seven[left[0]]),
+                                   static_cast<unsigned>(seven[left[1]]));
               }
 
   // Five ranks: with a group, the ranking writes one kicker entry per single rank, in ascending
@@ -150,22 +150,20 @@ Tables::Tables() {
               ++count[static_cast<std::size_t>(rank)];
               for (int r = rank + 1; r < kRanks; ++r) below += std::uint64_t{1} << (4 * r);
             }
-            std::uint32_t entry = number(mixed[MultisetNumber(five)], below);
+            const unsigned mixedClass = number(mixed[MultisetNumber(five)], below);
+            std::vector<int> kickers;
+            unsigned suitedClass = 0;
             if (std::adjacent_find(five.begin(), five.end()) == five.end()) {
               std::uint64_t ascending = 0;
               for (int k = 4; k >= 0; --k) ascending = ascending << 8 | static_cast<unsigned>(five[k]);
-              entry |= std::uint32_t{number(suited[MultisetNumber(five)], ascending)} << 16;
+              suitedClass = number(suited[MultisetNumber(five)], ascending);
             } else {
-              std::uint32_t kickers = 0;
-              for (int r = kRanks - 1; r >= 0; --r) {
-                if (count[static_cast<std::size_t>(r)] == 1) {
-                  kickers = kickers << 4 | static_cast<std::uint32_t>(r);
-                  entry += 1 << 13;
-                }
+              for (int r = 0; r < kRanks; ++r) {
+                if (count[static_cast<std::size_t>(r)] == 1) kickers.push_back(r);
               }
-              entry |= kickers << 16;
             }
-            byFive[MultisetNumber(five)] = entry;
+            byFive[MultisetNumber(five)] = FiveEntry::Of(mixedClass, suitedClass, kickers);
+            scoreOfFive[MultisetNumber(five)] = mixed[MultisetNumber(five)];
           }
 
   for (unsigned held = 0; held < byFlushRanks.size(); ++held) {

@@ -54,7 +54,8 @@ void Round::Deal(std::span<const std::int32_t> bets) {
     seat = Seat{};
     seat.bet = bets[static_cast<std::size_t>(s)];
     seat.hands = seat.bet > 0 ? 1 : 0;
-    for (int h = 0; h < kMaxHandsPerSeat; ++h) hands_[Slot(s, h)].Clear();
+    // Only the first hand is in play; a split clears each hand it makes.
+    hands_[Slot(s, 0)].Clear();
     hands_[Slot(s, 0)].bet_ = seat.bet;
   }
   dealer_.Clear();

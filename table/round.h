@@ -172,6 +172,8 @@ class Round {
   int CurrentHand() const { return hand_; }
   const Seat& SeatAt(int seat) const;
   const Hand& HandAt(int seat, int hand) const;
+  // The hand the round waits on at Step::Play.
+  const Hand& ActiveHand() const { return hands_[Slot(seat_, hand_)]; }
   const Hand& Dealer() const { return dealer_; }
   CardCode DealerUpCard() const { return static_cast<CardCode>(dealer_.Card(0)); }
   bool HoleCardShown() const { return holeShown_; }

@@ -63,8 +63,7 @@ class Player {
       while (true) {
         const Step step = round_.Next();
         if (step == Step::Play) {
-          const Hand& hand = round_.HandAt(round_.CurrentSeat(), round_.CurrentHand());
-          round_.Act(tables.Decide(hand, round_.DealerUpCard(), round_.Allowed(),
+          round_.Act(tables.Decide(round_.ActiveHand(), round_.DealerUpCard(), round_.Allowed(),
                                    Count(round_.UnseenCards())));
         } else if (step == Step::Insurance) {
           round_.Insure(Count(round_.UnseenCards()) >= tables.insuranceAt);

@@ -57,6 +57,14 @@ class StrategyTables {
   // Insurance (and even money) is taken at a count at or above this.
   std::int8_t insuranceAt = StrategyCell::kNever;
 
+  // The cell a hand reads for its play against `up` (a pair reads its pair row while it may
+  // split).
+  const StrategyCell& CellOf(const Hand& hand, CardCode up, ActionSet allowed) const {
+    const int u = UpIndex(up);
+    if (hand.Pair() && allowed.Has(Action::Split)) return CellFor(hand, u);
+    return cells_[hand.Soft() ? SoftIndex(hand.Total(), u) : HardIndex(hand.HardTotal(), u)];
+  }
+
   // The play for the current hand of `round` at `count`, among the actions allowed now.
   Action Decide(const Hand& hand, CardCode up, ActionSet allowed, int count) const {
     const int u = UpIndex(up);

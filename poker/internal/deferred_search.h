@@ -28,13 +28,12 @@ inline std::array<std::int16_t, 7> AsArray(SlotWords words) {
 // its latest fast search or fast ScoreHand. With kSlotsAsThey set in `high`, the two words are
 // the SlotWords of the slots as they are. Otherwise `low` holds the seven codes of a fast search,
 // or with kFive the five of a fast ScoreHand, slot k's in bits 8k to 8k + 7, and `high` holds
-// the multiset's entry in Tables::byRanks or, for a flush or five cards, the class of the five
-// (kClassBits), with kFlush and the suit from bit 16 for a flush.
+// the multiset's RanksEntry or, for a flush or five cards, the class of the five (kClassBits),
+// with kFlush and the suit from bit 16 for a flush.
 struct Search {
   static constexpr std::uint64_t kSlotsAsThey = std::uint64_t{1} << 63;
   static constexpr std::uint64_t kFive = std::uint64_t{1} << 62;
   static constexpr std::uint64_t kFlush = 0x8000;
-  static constexpr std::uint32_t kClassBits = 0x1FFF;
   std::uint64_t low = 0;
   std::uint64_t high = 0;
 };
@@ -81,10 +80,9 @@ struct DeferredSearch {
     }
     return marks;
   }();
-  // Enters a fast search of the seven codes in search.low: `entry` is their multiset's, and the
-  // search writes kicker entries 0 to its reach - 1.
-  void Enter(Search searched, std::uint32_t entry) {
-    const unsigned reach = (entry >> 13) & 3;
+  // Enters a fast search of the seven codes in search.low, which writes kicker entries 0 to
+  // reach - 1.
+  void Enter(Search searched, unsigned reach) {
     cardsByReach[reach] = searched.low;
     marks = static_cast<std::uint8_t>((marks & kKeptAndSet[reach][0]) | kKeptAndSet[reach][1]);
     slotsPending = 0x1F;

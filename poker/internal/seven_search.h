@@ -1,10 +1,35 @@
 #pragma once
 
-// The part of the fast BestFive that a caller compiles in: the check of the seven codes, the
-// look-up of the score and what the hand keeps of the search. Compiled into the caller, so that a
-// round makes no call for it; the rest of the search (a flush's five, the order of the five, any
-// other hand) is in hand_fast.cpp. The check compares 16-bit lanes where the build may use SSSE3;
-// elsewhere it sums bits.
+// The fast BestFive and ScoreHand: an overview of their layout.
+//
+// A round (NewHand, two AddCard, WindowHand, BestFive) leaves seven codes in the hand's slots.
+// BestFive, compiled into the caller from this header, then does only what every caller needs:
+//   1. Read: checks that the slots hold seven distinct codes 0 to 51 (16-bit lanes where the
+//      build may use SSSE3, sums of card bits elsewhere) and adds up their kCardTerms. The sum
+//      counts each suit in 4 bits and each rank as a base-5 digit.
+//   2. The look-up (Tables, best_five_tables.h, built at first use by the straightforward
+//      ranking): three part tables turn the rank digits into the number of the seven ranks'
+//      multiset, whose RanksEntry holds the class of the best five, how many kicker entries the
+//      straightforward search would leave written (its reach) and the two ranks it leaves out;
+//      Tables::classes holds each class's score. Five of a suit go out of line to FlushSearch,
+//      which looks the best five up by the ranks held in that suit.
+//   3. Enter: one byte of marks and two 64-bit words record what the search leaves for later
+//      (DeferredSearch, deferred_search.h): the seven codes and the entry (a Search), the words
+//      pending, the saved cards being the search's, and for each kicker entry the reach of the
+//      latest search that wrote it, with the cards of that search in cardsByReach.
+// Everything else waits until something reads it:
+//   - The order of the five (SearchedSlots, hand_fast.cpp, declared pure so that a caller that
+//     reads only the score drops the call): the left-out ranks pick the two left-out slots, and
+//     a table filled at compile time by the ranking's own exchange sort puts the five in its
+//     order, with byte shuffles under SSSE3 and shifts of packed fields elsewhere. The hand's
+//     slots take that order when next read (slotsPending).
+//   - The words and the kicker entries are worked out with the straightforward ranking when
+//     read (Hand::PendingWords, Hand::SettleKickers). A const read of the words may run on
+//     several threads at once, so it settles them under a lock that no reader waits for.
+// ScoreHand of five distinct codes (hand_fast.cpp) reads the slots the same way, looks its class
+// and score up by the number of the five ranks (FiveEntry, Tables::scoreOfFive), writes its
+// kicker entries at once and leaves its sort order and words pending in a Search marked kFive.
+// Any other hand takes the straightforward way, with the same results and the same errors.
 
 #include <array>
 #include <atomic>
@@ -103,7 +128,7 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
 
 // The search of a flush of `suit`, `entry` being the multiset's (hand_fast.cpp): few hands hold
 // one.
-Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t entry, unsigned suit,
+Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, RanksEntry entry, unsigned suit,
                    double& score, DeferredSearch& deferred);
 
 // For seven distinct codes 0 to 51 once the tables are built: sets `score` to that of their best
@@ -118,7 +143,7 @@ VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
   if (!reading) return false;
   const Tables& tables = BuiltTables();
   const std::uint64_t sum = reading->sum;
-  const std::uint32_t entry =
+  const RanksEntry entry =
       tables.byRanks[std::size_t{tables.low[(sum >> 16) & 0xFFF]} +
                      tables.middle[(sum >> 28) & 0x1FFF] + tables.high[sum >> 41]];
   // A suit counter of 5 or more: with 3 added, its top bit.
@@ -128,9 +153,9 @@ VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
     out = FlushSearch(cards, reading->seven, entry, suit, score, deferred);
     return true;
   }
-  score = tables.classes[entry & Search::kClassBits].score;
-  const Search search{reading->seven, entry};
-  deferred.Enter(search, entry);
+  score = tables.classes[entry.Class()].score;
+  const Search search{reading->seven, entry.bits};
+  deferred.Enter(search, entry.Reach());
   out = search;
   return true;
 }

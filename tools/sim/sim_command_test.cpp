@@ -124,15 +124,16 @@ TEST(SimCommand, PartsMergeToExactlyTheWholeRun) {
 }
 
 // Flat betting with basic strategy plays to the engine's house edge. The engine's edge is off
-// the top of a full shoe; a dealt shoe adds the cut-card effect, a few hundredths of a percent at
-// these penetrations, so the allowance is the 95% interval plus 0.05%.
+// the top of a full shoe; a shoe dealt to a cut card adds the cut-card effect, which 200 million
+// rounds a rule set put at 0.02% for six and eight decks and 0.085% for two (each +/- 0.016%),
+// so the allowance is the 95% interval plus a little more than that.
 TEST(SimCommand, FlatBetBasicStrategyPlaysToTheEnginesHouseEdge) {
-  const std::vector<std::vector<std::string_view>> ruleSets = {
-      {},
-      {"--decks", "6", "--h17", "--payout", "6:5", "--no-das", "--surrender", "none"},
-      {"--decks", "2", "--h17", "--no-hole-card", "--split-hands", "2"},
+  const std::vector<std::pair<std::vector<std::string_view>, double>> ruleSets = {
+      {{}, 0.04},
+      {{"--decks", "6", "--h17", "--payout", "6:5", "--no-das", "--surrender", "none"}, 0.04},
+      {{"--decks", "2", "--h17", "--no-hole-card", "--split-hands", "2"}, 0.11},
   };
-  for (const auto& rules : ruleSets) {
+  for (const auto& [rules, cutCard] : ruleSets) {
     std::vector<std::string_view> args = {"--rounds", "2000000", "--spread", "-128:1",
                                           "--threads", "4", "--seed", "11"};
     args.insert(args.end(), rules.begin(), rules.end());
@@ -149,7 +150,7 @@ TEST(SimCommand, FlatBetBasicStrategyPlaysToTheEnginesHouseEdge) {
     const double ev = Figure(run.out, "expected value per unit bet");
     const auto at = run.out.find("+/- ");
     const double interval = std::stod(run.out.substr(at + 4));
-    EXPECT_NEAR(ev, -edge, interval + 0.05) << Describe(parsed) << "\n" << run.out;
+    EXPECT_NEAR(ev, -edge, interval + cutCard) << Describe(parsed) << "\n" << run.out;
   }
 }
 
