@@ -132,7 +132,7 @@ TEST_F(DrillAccessTest, WhileAScreenReaderSpeaksThePaceIsHeldAtWhatItCanFollow) 
   window_->SetScreenReaderProbe([&] { return screenReader; });
   window_->StartButton()->click();
   EXPECT_EQ(drill_.DealingPace(), kScreenReaderCardsPerSecond);
-  EXPECT_EQ(window_->DealTimer()->interval(), 500);
+  EXPECT_EQ(window_->DealTimer()->interval(), 1000);
   window_->StopButton()->click();
   screenReader = false;
   window_->AnswerField()->setText("1");
