@@ -17,6 +17,7 @@
 #include "table/view/table_window.h"
 #include "app/practice_history.h"
 #include "progress/view/progress_window.h"
+#include "progress/view/strategy_cards_window.h"
 #include "platform/app_info.h"
 #include "platform/system/file_system.h"
 #include "platform/system/registry.h"
@@ -71,6 +72,7 @@ struct TrainerApp::Dialogs {
 struct TrainerApp::DrillView {
   QPointer<view::DrillWindow> window;
   QPointer<view::ProgressWindow> progress;
+  QPointer<view::StrategyCardsWindow> strategy;
   QPointer<view::TableWindow> table;
 };
 
@@ -82,10 +84,10 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
       dialogs_(std::make_unique<Dialogs>()),
       window_(std::make_unique<view::TrainerWindow>(*form_)),
       history_(history ? std::move(history) : std::make_unique<progress::MemoryStore>()),
-      clock_(clock ? std::move(clock) : std::make_shared<SystemWallClock>()),
+      clock_(clock ? std::move(clock) : MakeSystemWallClock()),
       // The drill deals from a shoe and a random source of its own, never the trainer's.
       drill_(std::make_unique<drill::CountDrill>(MakeClockRandom(), drill::MakeSteadyClock(),
-                                                 LocaleDecimalSeparator())),
+                                                 LocaleDecimalSeparator(), clock_)),
       drillView_(std::make_unique<DrillView>()) {
   szCountDrill_ = new QAction(QStringLiteral("Count Drill..."), window_.get());
   szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
@@ -99,6 +101,10 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
   szProgress_->setObjectName(QStringLiteral("szProgress"));
   QObject::connect(szProgress_, &QAction::triggered, [this] { OpenProgress(); });
   window_->szTools()->addAction(szProgress_);
+  szStrategyCards_ = new QAction(QStringLiteral("Strategy Cards..."), window_.get());
+  szStrategyCards_->setObjectName(QStringLiteral("szStrategyCards"));
+  QObject::connect(szStrategyCards_, &QAction::triggered, [this] { OpenStrategyCards(); });
+  window_->szTools()->addAction(szStrategyCards_);
   drill_->SetRecordListener([this](const drill::Attempt& attempt) { KeepAttempt(attempt); });
   AddAppearanceMenu(window_->szTools());
   if (!end_) {
@@ -110,6 +116,7 @@ TrainerApp::~TrainerApp() {
   drill_->SetRecordListener(nullptr);
   delete drillView_->window;
   delete drillView_->progress;
+  delete drillView_->strategy;
   delete drillView_->table;
 }
 
@@ -189,8 +196,28 @@ void TrainerApp::OpenProgress() {
 
 view::ProgressWindow* TrainerApp::OpenProgressWindow() const { return drillView_->progress; }
 
+void TrainerApp::OpenStrategyCards() {
+  if (!drillView_->strategy) {
+    // The trainer's table: an eight-deck shoe, counted Hi-Lo.
+    auto* window = new view::StrategyCardsWindow(*history_, *clock_, *cardRandom_, TableRules{},
+                                                 CountSystemId::HiLo);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Each answer is kept: an open Progress window follows.
+    QObject::connect(window, &view::StrategyCardsWindow::answered, window, [this] {
+      if (drillView_->progress) drillView_->progress->Refresh();
+    });
+    drillView_->strategy = window;
+  }
+  view::StrategyCardsWindow* window = drillView_->strategy;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+view::StrategyCardsWindow* TrainerApp::OpenStrategyCardsWindow() const { return drillView_->strategy; }
+
 void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
-  progress::AttemptRow row = HistoryRowOf(attempt, clock_->Now());
+  progress::AttemptRow row = HistoryRowOf(attempt);
   if (!history_->AddAttempt(row) && !toldWriteFailure_) {
     // Said once a session: the drill goes on, and the row stays in the session's record.
     toldWriteFailure_ = true;
@@ -211,6 +238,7 @@ void TrainerApp::EndProgram() {
   dialogs_->manager.CloseAll();
   delete drillView_->window;
   delete drillView_->progress;
+  delete drillView_->strategy;
   delete drillView_->table;
   window_->hide();
   end_();

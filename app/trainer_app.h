@@ -18,6 +18,7 @@ namespace vorpeth::view {
 class DialogManager;
 class DrillWindow;
 class ProgressWindow;
+class StrategyCardsWindow;
 class TableWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
@@ -69,6 +70,11 @@ class TrainerApp final : public TrainerHost {
   QAction* szProgress() const { return szProgress_; }
   view::ProgressWindow* OpenProgressWindow() const;
   progress::ProgressStore& History() { return *history_; }
+  // "Strategy Cards..." in the Tools menu: the strategy flash cards, opened once and brought to
+  // the front; each answer is kept in the history.
+  void OpenStrategyCards();
+  QAction* szStrategyCards() const { return szStrategyCards_; }
+  view::StrategyCardsWindow* OpenStrategyCardsWindow() const;
   // Tells the user what they must know about the history (moved aside, nothing kept), once.
   void ShowHistoryNotice(const std::string& notice);
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
@@ -91,6 +97,8 @@ class TrainerApp final : public TrainerHost {
   QAction* szCountDrill_ = nullptr;
   QAction* szTablePlay_ = nullptr;
   QAction* szProgress_ = nullptr;
+  QAction* szStrategyCards_ = nullptr;
+  std::shared_ptr<RandomSource> cardRandom_ = MakeClockRandom();
   void KeepAttempt(const drill::Attempt& attempt);
 };
 

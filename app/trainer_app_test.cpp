@@ -28,8 +28,9 @@
 #include "app/appearance_settings.h"
 #include "dialogs/frm_options.h"
 #include "progress/sqlite/sqlite_store.h"
-#include "progress/testing/fake_wall_clock.h"
+#include "platform/testing/fake_wall_clock.h"
 #include "progress/view/progress_window.h"
+#include "progress/view/strategy_cards_window.h"
 #include "qtsupport/appearance.h"
 #include "testing/message_box_watch.h"
 #include "drill/count_drill.h"
@@ -155,13 +156,14 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 6);
+  ASSERT_EQ(tools.size(), 7);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
   EXPECT_EQ(tools[2]->text(), "Table Play...");
   EXPECT_EQ(tools[3]->text(), "Progress...");
-  EXPECT_EQ(tools[4]->text(), "Text Size");
-  EXPECT_EQ(tools[5]->text(), "High Contrast");
+  EXPECT_EQ(tools[4]->text(), "Strategy Cards...");
+  EXPECT_EQ(tools[5]->text(), "Text Size");
+  EXPECT_EQ(tools[6]->text(), "High Contrast");
 
   tools[1]->trigger();
   QPointer<view::DrillWindow> drill = trainer.OpenDrillWindow();
@@ -246,7 +248,7 @@ void AnswerACountdown(TrainerApp& trainer, const char* answer) {
 TEST(TrainerAppTest, EveryGradedAttemptIsKeptAndOutlivesTheProgram) {
   QTemporaryDir dir;
   const std::filesystem::path file = dir.filePath(QStringLiteral("history.sqlite")).toStdString();
-  auto clock = std::make_shared<progress::testing::FakeWallClock>();
+  auto clock = std::make_shared<vorpeth::testing::FakeWallClock>();
   {
     progress::OpenedStore opened = progress::OpenHistory(file, clock->Now());
     ASSERT_TRUE(opened.store->Keeps()) << opened.notice;
@@ -278,10 +280,37 @@ TEST(TrainerAppTest, EveryGradedAttemptIsKeptAndOutlivesTheProgram) {
   EXPECT_EQ(kept[0].system, "Hi-Lo");
   EXPECT_EQ(kept[0].decks, 1);
   EXPECT_EQ(kept[0].answer, 0);
-  EXPECT_EQ(kept[0].at.utcMs, progress::testing::FakeWallClock().Now().utcMs);
+  // What was asked, the cards seen and the answer's own time are kept with it.
+  EXPECT_EQ(kept[0].asked, "Running count of the 1 card seen");
+  EXPECT_EQ(kept[0].cardsSeen, 1);
+  EXPECT_EQ(kept[0].holdBack, 0);
+  EXPECT_TRUE(kept[0].typingMs.has_value());
+  EXPECT_FALSE(kept[0].WholeRun());  // stopped after the first card
+  EXPECT_EQ(kept[0].at.utcMs, vorpeth::testing::FakeWallClock().Now().utcMs);
   EXPECT_EQ(kept[1].answer, 100);
   EXPECT_EQ(kept[1].at.utcMs - kept[0].at.utcMs, 60'000);
   EXPECT_EQ(kept[1].right, kept[1].rightAnswer == kept[1].answer);
+}
+
+TEST(TrainerAppTest, StrategyCardsOpenOnceAndTheirAnswersReachProgress) {
+  auto clock = std::make_shared<vorpeth::testing::FakeWallClock>();
+  TrainerApp trainer(MakeClockRandom(), [] {}, nullptr, clock);
+  trainer.window().show();
+  trainer.szStrategyCards()->trigger();
+  QPointer<view::StrategyCardsWindow> cards = trainer.OpenStrategyCardsWindow();
+  ASSERT_NE(cards, nullptr);
+  trainer.szStrategyCards()->trigger();
+  EXPECT_EQ(trainer.OpenStrategyCardsWindow(), cards);
+  trainer.OpenProgress();
+  QTRY_VERIFY_WITH_TIMEOUT(cards->Shown().has_value(), 60'000);
+  cards->Answer(Action::Stand);
+  ASSERT_EQ(trainer.History().Attempts().size(), 1u);
+  EXPECT_EQ(trainer.History().Attempts()[0].drill, progress::kStrategyDrill);
+  EXPECT_EQ(trainer.OpenProgressWindow()->SeriesChoice()->currentText(), "Strategy card, Hi-Lo");
+  EXPECT_EQ(trainer.OpenProgressWindow()->DayTable()->rowCount(), 1);
+  trainer.EndProgram();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(cards.isNull());
 }
 
 // A store that can no longer write: the drill goes on and the user is told once.

@@ -129,12 +129,12 @@ std::string Hand::ShowTextRank() const {
     const std::unique_lock lock(settling, std::try_to_lock);
     if (!lock.owns_lock()) return std::string(PendingWords().View());
     if ((marks.load(std::memory_order_relaxed) & DeferredSearch::kWordsPending) != 0) {
-      TextRank = PendingWords();
+      deferred_.words = PendingWords();
       marks.fetch_and(static_cast<std::uint8_t>(~DeferredSearch::kWordsPending),
                       std::memory_order_release);
     }
   }
-  return std::string(TextRank.View());
+  return std::string(deferred_.words.View());
 }
 
 std::array<CardCode, 7> Hand::BestFiveReference() {
@@ -176,7 +176,7 @@ Hand::Words Hand::PendingWords() const {
     ranked.CardCount = 5;
     ranked.SortHand();
     ranked.RankHand();
-    return ranked.TextRank;
+    return ranked.deferred_.words;
   }
   Hand best;
   best.HandCards = Saved();
@@ -184,11 +184,11 @@ Hand::Words Hand::PendingWords() const {
   best.BestFive();
   best.SettleSlots();
   best.RankHand();
-  return best.TextRank;
+  return best.deferred_.words;
 }
 
 void Hand::SettleWords() {
-  if (deferred_.Take(DeferredSearch::kWordsPending) != 0) TextRank = PendingWords();
+  if (deferred_.Take(DeferredSearch::kWordsPending) != 0) deferred_.words = PendingWords();
 }
 
 // The pending kicker entries as the searches of their cards leave them. A search leaves the best
@@ -269,7 +269,7 @@ void Hand::SortHand() {
   }
 }
 
-void Hand::Words::Append(std::string_view part) {
+void internal::Words::Append(std::string_view part) {
   if (part.size() > kCapacity - size_) {
     throw std::length_error("Hand: a description longer than " + std::to_string(kCapacity) +
                             " characters");
@@ -307,7 +307,7 @@ double Hand::RankHand() {
 
   GroupCount = 0;
   KickerCount = 0;
-  TextRank.Clear();
+  deferred_.words.Clear();
   int pairs = 0;
   int trips = 0;
   int quads = 0;
@@ -321,8 +321,8 @@ double Hand::RankHand() {
   // The words are all computed before the text is replaced, so a rank that has no word leaves
   // the text as it was.
   const auto setText = [this](std::initializer_list<std::string_view> parts) {
-    TextRank.Clear();
-    for (std::string_view part : parts) TextRank.Append(part);
+    deferred_.words.Clear();
+    for (std::string_view part : parts) deferred_.words.Append(part);
   };
   // The word of the card in a slot.
   const auto slotWord = [this](std::size_t slot) {

@@ -91,20 +91,7 @@ class Hand {
   std::int16_t ShowCardCount() const { return CardCount; }
 
  private:
-  // The description, held in place rather than on the heap: its longest form, "Full House " with
-  // two five-letter words, has 29 characters.
-  class Words {
-   public:
-    static constexpr std::size_t kCapacity = 32;
-    void Clear() { size_ = 0; }
-    // Throws std::length_error past kCapacity characters.
-    void Append(std::string_view part);
-    std::string_view View() const { return {chars_.data(), size_}; }
-
-   private:
-    std::uint8_t size_ = 0;
-    std::array<char, kCapacity> chars_{};
-  };
+  using Words = internal::Words;
 
   [[noreturn]] void ThrowFull() const;
   // Writes the elements there are, then throws.
@@ -144,7 +131,6 @@ class Hand {
   // The seven cards of the last BestFive, from which BuildHand loads, unless deferred_ holds them.
   std::array<CardCode, 7> SavedCards{};
   double Score = 0;
-  mutable Words TextRank;
   // Rank indexes 0 to 12. A ranking reads entries of RankGroups only after writing them, but reads
   // Kickers 0 to 2 whether or not it wrote them, so those carry over from one ranking to the next.
   std::array<std::int8_t, 8> RankGroups{};
@@ -153,7 +139,7 @@ class Hand {
   int KickerCount = 0;
 
   // What the fast BestFive leaves to be worked out when first read: the words, kicker entries
-  // and saved cards that the straightforward search would have written.
+  // and saved cards that the straightforward search would have written. It holds the words too.
   internal::DeferredSearch deferred_;
 
   Alert* warnings_;

@@ -405,7 +405,8 @@ TEST(FastBestFiveTest, AgreesAcrossARunOfSearches) {
 }
 
 // Const reads of one hand from several threads at once, as of a standard container: each thread
-// sees the words and slots of the search, whichever of them works the words out first. (The
+// sees the words and slots of the search, or copies the hand, whichever of them works the words
+// out first. (The
 // ThreadSanitizer build in scripts/test also fails on any data race here.)
 TEST(FastBestFiveTest, ConstReadsFromSeveralThreadsAtOnceAgree) {
   constexpr int kHands = 5000;
@@ -438,6 +439,10 @@ TEST(FastBestFiveTest, ConstReadsFromSeveralThreadsAtOnceAgree) {
       }
       for (int i = 0; i < kHands; ++i) {
         if (shared[i].ShowTextRank() != words[i] || shared[i].ShowHand() != slots[i]) ++wrong[t];
+        // A copy, as a const read too, takes the words whether or not they are settled yet.
+        if (t == 0 && Hand(shared[(i + 1) % kHands]).ShowTextRank() != words[(i + 1) % kHands]) {
+          ++wrong[t];
+        }
       }
     });
   }

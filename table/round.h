@@ -34,12 +34,12 @@ class ActionSet {
  public:
   constexpr ActionSet() = default;
   constexpr bool Has(Action a) const { return (bits_ >> static_cast<int>(a)) & 1U; }
-  constexpr void Add(Action a) { bits_ = static_cast<std::uint8_t>(bits_ | (1U << static_cast<int>(a))); }
-  constexpr std::uint8_t Bits() const { return bits_; }
+  constexpr void Add(Action a) { bits_ |= 1U << static_cast<unsigned>(a); }
+  constexpr unsigned Bits() const { return bits_; }
   constexpr bool operator==(const ActionSet&) const = default;
 
  private:
-  std::uint8_t bits_ = 0;
+  unsigned bits_ = 0;
 };
 
 namespace internal {
@@ -61,7 +61,7 @@ class Hand {
  public:
   int Size() const { return size_; }
   CardCode Card(int i) const { return cards_[static_cast<std::size_t>(i)]; }
-  std::span<const std::uint8_t> Cards() const { return {cards_.data(), static_cast<std::size_t>(size_)}; }
+  std::span<const CardCode> Cards() const { return {cards_.data(), static_cast<std::size_t>(size_)}; }
   // The hard total counts every Ace as one.
   int HardTotal() const { return hard_; }
   // Soft: an Ace counts eleven without passing 21.
@@ -90,15 +90,17 @@ class Hand {
     result_ = 0;
   }
   void Add(CardCode card) {
-    cards_[static_cast<std::size_t>(size_++)] = static_cast<std::uint8_t>(card);
+    cards_[static_cast<std::size_t>(size_++)] = card;
     const int v = CardValue(card);
-    hard_ = static_cast<std::uint8_t>(hard_ + v);
+    hard_ += v;
     hasAce_ = hasAce_ || v == 1;
   }
 
-  std::array<std::uint8_t, kMaxHandCards> cards_{};
-  std::uint8_t size_ = 0;
-  std::uint8_t hard_ = 0;
+  // No member is a byte: a store to a byte may alias any object, which would make the compiler
+  // reload the shoe and the rules after every card the round deals.
+  std::array<CardCode, kMaxHandCards> cards_{};
+  int size_ = 0;
+  int hard_ = 0;
   bool hasAce_ = false;
   bool natural_ = false;
   bool doubled_ = false;

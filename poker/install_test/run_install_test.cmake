@@ -44,6 +44,8 @@ function(check_install name build_dir includedir libdir)
     message(FATAL_ERROR "no package file under ${libdir}/cmake/Vorpeth")
   endif()
 
+  file(STRINGS "${build_dir}/CMakeCache.txt" ssse3 REGEX "^VORPETH_SSSE3:BOOL=")
+  string(REGEX REPLACE "^[^=]*=" "" ssse3 "${ssse3}")
   set(consumer "${WORK_DIR}/${name}/consumer")
   if(TOOLCHAIN)
     # The toolchain looks for packages below its root paths only: the prefix becomes one. Its own
@@ -54,6 +56,7 @@ function(check_install name build_dir includedir libdir)
   endif()
   run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${consumer}" -G "${GENERATOR}"
       "-DCMAKE_CXX_COMPILER=${CXX}" ${options} -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}"
+      "-DTOOLKIT_USES_SSSE3=${ssse3}"
       "-DVorpeth_DIR=${prefix}/${libdir}/cmake/Vorpeth"
       -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
   run(${CMAKE_COMMAND} --build "${consumer}")

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace vorpeth::internal {
 
@@ -38,6 +40,21 @@ struct Search {
   std::uint64_t high = 0;
 };
 
+// A hand's description, held in place rather than on the heap: its longest form, "Full House "
+// with two five-letter words, has 29 characters.
+class Words {
+ public:
+  static constexpr std::size_t kCapacity = 32;
+  void Clear() { size_ = 0; }
+  // Throws std::length_error past kCapacity characters (hand.cpp).
+  void Append(std::string_view part);
+  std::string_view View() const { return {chars_.data(), size_}; }
+
+ private:
+  std::uint8_t size_ = 0;
+  std::array<char, kCapacity> chars_{};
+};
+
 struct DeferredSearch {
   // Slots 0 to 4 whose bit is set are to hold those of SearchedSlots(search), not what they
   // hold; a slot written since is no longer pending.
@@ -57,6 +74,23 @@ struct DeferredSearch {
   mutable std::uint8_t marks = 0;
   std::array<std::uint64_t, 4> cardsByReach{};
   Search search{};
+  // The hand's words, beside their mark: a const read of the words may write them once, while
+  // kWordsPending is set, so a copy reads the mark first and the words only once they are
+  // settled.
+  mutable Words words;
+
+  DeferredSearch() = default;
+  DeferredSearch(const DeferredSearch& other) noexcept { *this = other; }
+  DeferredSearch& operator=(const DeferredSearch& other) noexcept {
+    const std::uint8_t seen =
+        std::atomic_ref<std::uint8_t>(other.marks).load(std::memory_order_acquire);
+    if ((seen & kWordsPending) == 0) words = other.words;
+    slotsPending = other.slotsPending;
+    cardsByReach = other.cardsByReach;
+    search = other.search;
+    marks = seen;
+    return *this;
+  }
 
   void Wrote(unsigned slot) { slotsPending &= static_cast<std::uint8_t>(~(1u << slot)); }
   // Atomic, as a const read of the words may clear their mark meanwhile.

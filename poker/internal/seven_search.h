@@ -56,6 +56,18 @@ struct Reading {
   std::uint64_t seven;
 };
 
+// Slot k's code, read on its own. The slots were just written one at a time, and a wider read
+// of several, which Clang makes of the reads below unless each is volatile, waits until those
+// writes have gone to the cache instead of taking their values on the way: the round took twice
+// as long. GCC reads them one by one, and faster without volatile.
+VORPETH_ALWAYS_INLINE std::uint16_t SlotCode(const SevenSlots& cards, std::size_t k) {
+#if defined(__clang__)
+  return static_cast<std::uint16_t>(*static_cast<const volatile std::int16_t*>(&cards[k]));
+#else
+  return static_cast<std::uint16_t>(cards[k]);
+#endif
+}
+
 // By code, its bit for codes 0 to 51, and for 52 to 63 bit 63, which no seven distinct codes 0 to
 // 51 set.
 inline constexpr auto kCardBit = [] {
@@ -70,7 +82,7 @@ inline constexpr auto kCardBit = [] {
 template <std::size_t... K>
 VORPETH_ALWAYS_INLINE std::optional<Reading> ReadSlots(const SevenSlots& cards,
                                                        std::index_sequence<K...> /*slots*/) {
-  const auto code = [&](std::size_t k) { return static_cast<std::uint16_t>(cards[k]); };
+  const auto code = [&](std::size_t k) { return SlotCode(cards, k); };
   if (((code(K) | ...) >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
   std::uint64_t bits = 0;
   std::uint64_t bitSum = 0;
@@ -94,14 +106,14 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> ReadSlots(const SevenSlots& cards,
 VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   // The codes in 16-bit lanes, the halves filled side by side, and in lane 7 0xFF00: none of the
   // codes, and packed to a zero byte.
-  __m128i low = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[0]));
+  __m128i low = _mm_cvtsi32_si128(SlotCode(cards, 0));
   __m128i high = _mm_setr_epi16(0, 0, 0, static_cast<std::int16_t>(0xFF00), 0, 0, 0, 0);
-  low = _mm_insert_epi16(low, cards[1], 1);
-  high = _mm_insert_epi16(high, cards[4], 0);
-  low = _mm_insert_epi16(low, cards[2], 2);
-  high = _mm_insert_epi16(high, cards[5], 1);
-  low = _mm_insert_epi16(low, cards[3], 3);
-  high = _mm_insert_epi16(high, cards[6], 2);
+  low = _mm_insert_epi16(low, SlotCode(cards, 1), 1);
+  high = _mm_insert_epi16(high, SlotCode(cards, 4), 0);
+  low = _mm_insert_epi16(low, SlotCode(cards, 2), 2);
+  high = _mm_insert_epi16(high, SlotCode(cards, 5), 1);
+  low = _mm_insert_epi16(low, SlotCode(cards, 3), 3);
+  high = _mm_insert_epi16(high, SlotCode(cards, 6), 2);
   const __m128i codes = _mm_unpacklo_epi64(low, high);
   // No two lanes alike: each lane against the lanes one to four places further round.
   __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
@@ -113,7 +125,7 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   bad = _mm_or_si128(bad, _mm_adds_epu16(codes, _mm_set1_epi16(0x7FFF - (kCardsPerDeck - 1))));
   if ((_mm_movemask_epi8(bad) & 0x2AAA) != 0) return std::nullopt;
   std::uint64_t sum = 0;
-  Unrolled<7>([&](std::size_t k) { sum += kCardTerms[static_cast<std::uint16_t>(cards[k])]; });
+  Unrolled<7>([&](std::size_t k) { sum += kCardTerms[SlotCode(cards, k)]; });
   const auto seven = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(codes, codes)));
   return Reading{sum, seven};
 }
