@@ -200,6 +200,8 @@ void TrainerApp::OpenProgress() {
         new view::ProgressWindow(*history_, *clock_, dialogs_->alert, LocaleDecimalSeparator());
     window->setAttribute(Qt::WA_DeleteOnClose);
     drillView_->progress = window;
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
   }
   view::ProgressWindow* window = drillView_->progress;
   window->show();

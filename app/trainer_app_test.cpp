@@ -377,6 +377,22 @@ TEST(TrainerAppTest, AHistoryThatStopsWritingIsToldOnceAndTheDrillGoesOn) {
   EXPECT_FALSE(second.Found());
 }
 
+// Each tool window opens inside the free area of the screen and beside the trainer where there is
+// room, not over it.
+TEST(TrainerAppTest, ToolWindowsOpenInsideTheScreenAndBesideTheTrainer) {
+  TrainerApp trainer(MakeClockRandom(), [] {});
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  trainer.OpenProgress();
+  QWidget* progress = trainer.OpenProgressWindow();
+  ASSERT_NE(progress, nullptr);
+  const QRect area = progress->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(progress->frameGeometry()))
+      << progress->x() << "," << progress->y() << " " << progress->width() << "x"
+      << progress->height();
+  EXPECT_FALSE(progress->frameGeometry().intersects(trainer.window().frameGeometry()));
+}
+
 // Text Size and High Contrast from the Tools menu: the window changes at once, and the choice is
 // kept for the next start, which the command line can override for one run.
 TEST(TrainerAppTest, TextSizeAndHighContrastChangeTheWindowAndAreKept) {

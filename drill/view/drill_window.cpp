@@ -97,6 +97,8 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   setObjectName(QStringLiteral("frmCountDrill"));
   setAccessibleName(QStringLiteral("Count Drill"));
   setFont(DesignFont("Arial", 9, false));
+  InstallAccessibleFactory();  // before the first of its classes below is made
+  ReadAsWindow(this);
 
   // Everything scrolls inside the window, so that the window fits any screen.
   auto* outer = new QVBoxLayout(this);
@@ -128,7 +130,9 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table->setMinimumHeight(kCardPictureHeight + 24);
   auto* tableRow = new QHBoxLayout(table);
   for (std::size_t i = 0; i < cards_.size(); ++i) {
-    cards_[i] = new QLabel(table);
+    // A graphic to a screen reader, not a label: Orca reads a dialog's unrelated labels out
+    // with every notification in it.
+    cards_[i] = new PictureLabel(table);
     cards_[i]->setFixedSize(kCardPictureWidth, kCardPictureHeight);
     cards_[i]->setAccessibleName(kEmptySlot);
     tableRow->addWidget(cards_[i]);
@@ -143,7 +147,6 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   tableRow->addStretch();
   layout->addWidget(table);
 
-  InstallAccessibleFactory();
   // Named by what they are, their text readable as their value: a verdict cut short in speech
   // can be read again.
   prompt_ = new ValueLabel(QStringLiteral("Prompt"), this);
@@ -161,13 +164,18 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   answerRow->addWidget(answer_, 1);
   start_ = new QPushButton(QStringLiteral("&Start"), this);
   start_->setAccessibleName(QStringLiteral("Start"));
+  // A screen reader reads a button's description when the focus comes to it, as the countdown
+  // begins: the key alone, so that the first card is not kept waiting behind a sentence.
   start_->setToolTip(QStringLiteral("Start an attempt (F5)"));
+  start_->setAccessibleDescription(QStringLiteral("F5"));
   next_ = new QPushButton(QStringLiteral("&Next Cards"), this);
   next_->setAccessibleName(QStringLiteral("Next Cards"));
   next_->setToolTip(QStringLiteral("Deal the next cards (Space)"));
+  next_->setAccessibleDescription(QStringLiteral("Space"));
   stop_ = new QPushButton(QStringLiteral("S&top"), this);
   stop_->setAccessibleName(QStringLiteral("Stop"));
   stop_->setToolTip(QStringLiteral("Stop and answer now, or drop the attempt (Esc)"));
+  stop_->setAccessibleDescription(QStringLiteral("Esc"));
   answerRow->addWidget(start_);
   answerRow->addWidget(next_);
   answerRow->addWidget(stop_);
@@ -179,8 +187,9 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   status_->setMinimumHeight(2 * fontMetrics().height());
   status_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   layout->addWidget(status_);
-  InstallAccessibleFactory();
-  announcer_ = new Announcer(this);
+  // Inside the window's content, not straight in the dialog: Orca says the name of a dialog
+  // before each notification that is its own child.
+  announcer_ = new Announcer(content);
 
   auto* recordRow = new QHBoxLayout;
   table_ = new QTableWidget(0, drill::kRecordColumns, this);
@@ -280,6 +289,16 @@ void DrillWindow::ApplyAppearance() {
   green.setColor(QPalette::Window, appearance.HighContrast() ? HighContrastTable() : TableGreen());
   green.setColor(QPalette::WindowText, Qt::white);
   tableFrame_->setPalette(green);
+  // The results' colours are the plot's, which high contrast makes brighter.
+  const auto& record = drill_.Record();
+  for (int row = 0; row < table_->rowCount() && row < static_cast<int>(record.size()); ++row) {
+    if (QTableWidgetItem* result = table_->item(row, drill::kResultColumn)) {
+      result->setForeground(record[static_cast<std::size_t>(row)].right
+                                ? RecordPlotWidget::RightColour()
+                                : RecordPlotWidget::WrongColour());
+    }
+  }
+  plot_->update();
   ShowModel();
 }
 

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 
 #include "drill/answer_text.h"
+#include "qtsupport/appearance.h"
 #include "drill/record_plot.h"
 #include "qtsupport/to_qstring.h"
 
@@ -158,14 +159,17 @@ RecordPlotWidget::RecordPlotWidget(char decimalSeparator, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// In high contrast, brighter marks: 15:1 and 7.1:1 on the black.
 const QColor& RecordPlotWidget::RightColour() {
   static const QColor colour(0, 140, 0);
-  return colour;
+  static const QColor bright(0, 255, 0);
+  return Appearance::Instance().HighContrast() ? bright : colour;
 }
 
 const QColor& RecordPlotWidget::WrongColour() {
   static const QColor colour(210, 0, 0);
-  return colour;
+  static const QColor bright(255, 96, 96);
+  return Appearance::Instance().HighContrast() ? bright : colour;
 }
 
 QString RecordPlotWidget::Seconds(long long hundredths) const {
