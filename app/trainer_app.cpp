@@ -18,6 +18,8 @@
 #include "app/practice_history.h"
 #include "progress/view/progress_window.h"
 #include "progress/view/strategy_cards_window.h"
+#include "strategy/form/strategy_form.h"
+#include "strategy/view/strategy_window.h"
 #include "platform/app_info.h"
 #include "platform/system/file_system.h"
 #include "platform/system/registry.h"
@@ -76,6 +78,13 @@ struct TrainerApp::DrillView {
   QPointer<view::TableWindow> table;
 };
 
+// The Strategy window and its form; the form is worked out when the window first opens and then
+// keeps the rules chosen for the next opening.
+struct TrainerApp::StrategyView {
+  std::unique_ptr<StrategyForm> form;
+  QPointer<view::StrategyWindow> window;
+};
+
 TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
                        std::unique_ptr<progress::ProgressStore> history,
                        std::shared_ptr<progress::WallClock> clock)
@@ -88,11 +97,16 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
       // The drill deals from a shoe and a random source of its own, never the trainer's.
       drill_(std::make_unique<drill::CountDrill>(MakeClockRandom(), drill::MakeSteadyClock(),
                                                  LocaleDecimalSeparator(), clock_)),
-      drillView_(std::make_unique<DrillView>()) {
+      drillView_(std::make_unique<DrillView>()),
+      strategyView_(std::make_unique<StrategyView>()) {
   szCountDrill_ = new QAction(QStringLiteral("Count Drill..."), window_.get());
   szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
   QObject::connect(szCountDrill_, &QAction::triggered, [this] { OpenCountDrill(); });
   window_->szTools()->addAction(szCountDrill_);
+  szStrategy_ = new QAction(QStringLiteral("Strategy..."), window_.get());
+  szStrategy_->setObjectName(QStringLiteral("szStrategy"));
+  QObject::connect(szStrategy_, &QAction::triggered, [this] { OpenStrategy(); });
+  window_->szTools()->addAction(szStrategy_);
   szTablePlay_ = new QAction(QStringLiteral("Table Play..."), window_.get());
   szTablePlay_->setObjectName(QStringLiteral("szTablePlay"));
   QObject::connect(szTablePlay_, &QAction::triggered, [this] { OpenTablePlay(); });
@@ -117,6 +131,7 @@ TrainerApp::~TrainerApp() {
   delete drillView_->window;
   delete drillView_->progress;
   delete drillView_->strategy;
+  delete strategyView_->window;
   delete drillView_->table;
 }
 
@@ -230,6 +245,23 @@ void TrainerApp::ShowHistoryNotice(const std::string& notice) {
   if (!notice.empty()) dialogs_->alert.Show(kAppTitle, notice);
 }
 
+void TrainerApp::OpenStrategy() {
+  if (!strategyView_->window) {
+    if (!strategyView_->form) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      strategyView_->form = std::make_unique<StrategyForm>();
+      QApplication::restoreOverrideCursor();
+    }
+    strategyView_->window = new view::StrategyWindow(*strategyView_->form, dialogs_->alert);
+  }
+  view::StrategyWindow* window = strategyView_->window;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+view::StrategyWindow* TrainerApp::OpenStrategyWindow() const { return strategyView_->window; }
+
 void TrainerApp::EndProgram() {
   if (ending_) {
     return;
@@ -237,6 +269,7 @@ void TrainerApp::EndProgram() {
   ending_ = true;
   dialogs_->manager.CloseAll();
   delete drillView_->window;
+  delete strategyView_->window;
   delete drillView_->progress;
   delete drillView_->strategy;
   delete drillView_->table;

@@ -9,6 +9,9 @@
 
 class QAction;
 
+namespace vorpeth {
+class StrategyForm;
+}
 namespace vorpeth::drill {
 class CountDrill;
 struct Attempt;
@@ -19,6 +22,7 @@ class DialogManager;
 class DrillWindow;
 class ProgressWindow;
 class StrategyCardsWindow;
+class StrategyWindow;
 class TableWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
@@ -64,6 +68,12 @@ class TrainerApp final : public TrainerHost {
   // The open drill window, or nullptr.
   view::DrillWindow* OpenDrillWindow() const;
   drill::CountDrill& Drill() { return *drill_; }
+  // "Strategy..." in the Tools menu, below Count Drill: opens the Strategy window unless it is
+  // open, then brings it to the front. Its rules stay for the next opening.
+  void OpenStrategy();
+  QAction* szStrategy() const { return szStrategy_; }
+  // The open Strategy window, or nullptr.
+  view::StrategyWindow* OpenStrategyWindow() const;
   // "Progress..." in the Tools menu: opens the Progress window unless it is open, then brings it
   // to the front.
   void OpenProgress();
@@ -95,6 +105,9 @@ class TrainerApp final : public TrainerHost {
   struct DrillView;
   std::unique_ptr<DrillView> drillView_;
   QAction* szCountDrill_ = nullptr;
+  struct StrategyView;
+  std::unique_ptr<StrategyView> strategyView_;
+  QAction* szStrategy_ = nullptr;
   QAction* szTablePlay_ = nullptr;
   QAction* szProgress_ = nullptr;
   QAction* szStrategyCards_ = nullptr;

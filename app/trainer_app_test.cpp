@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QFile>
 #include <QScreen>
@@ -35,6 +36,7 @@
 #include "testing/message_box_watch.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "strategy/view/strategy_window.h"
 #include "table/view/table_window.h"
 #include "dialogs/view/dialog_manager.h"
 #include "trainer/view/trainer_window.h"
@@ -156,14 +158,15 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 7);
+  ASSERT_EQ(tools.size(), 8);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
-  EXPECT_EQ(tools[2]->text(), "Table Play...");
-  EXPECT_EQ(tools[3]->text(), "Progress...");
-  EXPECT_EQ(tools[4]->text(), "Strategy Cards...");
-  EXPECT_EQ(tools[5]->text(), "Text Size");
-  EXPECT_EQ(tools[6]->text(), "High Contrast");
+  EXPECT_EQ(tools[2]->text(), "Strategy...");
+  EXPECT_EQ(tools[3]->text(), "Table Play...");
+  EXPECT_EQ(tools[4]->text(), "Progress...");
+  EXPECT_EQ(tools[5]->text(), "Strategy Cards...");
+  EXPECT_EQ(tools[6]->text(), "Text Size");
+  EXPECT_EQ(tools[7]->text(), "High Contrast");
 
   tools[1]->trigger();
   QPointer<view::DrillWindow> drill = trainer.OpenDrillWindow();
@@ -189,6 +192,31 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(drill.isNull());
+}
+
+TEST(TrainerAppTest, StrategySitsUnderCountDrillOpensOnceAndClosesWithTheProgram) {
+  int ended = 0;
+  TrainerApp trainer(MakeClockRandom(), [&] { ++ended; });
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  const QList<QAction*> tools = trainer.window().szTools()->actions();
+  ASSERT_EQ(tools.size(), 8);
+  EXPECT_EQ(tools[2], trainer.szStrategy());
+  EXPECT_EQ(tools[2]->text(), "Strategy...");
+
+  tools[2]->trigger();
+  QPointer<view::StrategyWindow> strategy = trainer.OpenStrategyWindow();
+  ASSERT_NE(strategy, nullptr);
+  EXPECT_TRUE(strategy->isVisible());
+  EXPECT_FALSE(strategy->isModal());
+  tools[2]->trigger();
+  EXPECT_EQ(trainer.OpenStrategyWindow(), strategy) << "one Strategy window, brought to the front";
+  EXPECT_EQ(strategy->HardTable()->item(11, 8)->text(), "Rh");  // hard 16 against 10
+
+  QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(strategy.isNull());
 }
 
 TEST(TrainerAppTest, TablePlaySitsBesideTheCountDrillOpensOnceAndClosesWithTheProgram) {
