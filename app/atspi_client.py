@@ -164,9 +164,28 @@ class Client:
         self.check(display is not None and self.text_of(display) == str(416 - dealt),
                    "Cards Left reads %s" % (416 - dealt))
         said = self.spoken[-1] if self.spoken else ""
-        expected = " ".join("Hand %d: %s." % (i + 1, ", ".join(h)) for i, h in enumerate(self.hands))
-        self.check(said.startswith(expected), "the Deal was announced: %r" % said)
+        expected = " ".join("Hand %d: %s." % (i + 1, ", ".join(c.split(" ")[0] for c in h))
+                            for i, h in enumerate(self.hands))
+        self.check(said == "%s %d left." % (expected, 416 - dealt),
+                   "the Deal was announced by its ranks: %r" % said)
+        self.read_hand_groups()
         return True
+
+    def read_hand_groups(self):
+        """Each hand is a group named by it, holding its four slots and its count."""
+        # Qt's groups reach AT-SPI as panels.
+        groups = [o for o in self.all_objects()
+                  if o.getRole() in (pyatspi.ROLE_GROUPING, pyatspi.ROLE_PANEL) and
+                  re.match(r"^Hand \d$", o.name or "")]
+        self.check([g.name for g in groups] == ["Hand %d" % i for i in range(1, 5)],
+                   "the hands are groups Hand 1 to Hand 4 (%s)" % [g.name for g in groups])
+        for hand, group in enumerate(groups, 1):
+            members = [group.getChildAtIndex(i) for i in range(group.childCount)]
+            self.check([m.description for m in members[:4]] ==
+                       ["Hand %d, card %d" % (hand, p) for p in range(1, 5)] and
+                       members[4].name == "Hand %d count" % hand and
+                       all(m.parent == group for m in members),
+                       "Hand %d holds its slots and its count" % hand)
 
     def show_counts(self):
         self.heard = len(self.spoken)
@@ -183,8 +202,8 @@ class Client:
             self.check(label is not None and self.showing(label),
                        "%r is showing and visible" % name)
             values[name] = self.text_of(label) if label is not None else None
-            self.check(label is not None and label.name == "%s %s" % (name, values[name]),
-                       "%r is named by its role and value (%r)" % (name, label and label.name))
+            self.check(label is not None and label.name == name,
+                       "%r is named by its role alone (%r)" % (name, label and label.name))
         running = 0
         for i, hand in enumerate(self.hands):
             count = sum(hi_lo(c) for c in hand)
@@ -202,8 +221,9 @@ class Client:
         self.check(title is not None and labelled and labelled[0].getTarget(0) == title,
                    "Running Count is labelled by its title")
         said = self.spoken[-1] if self.spoken else ""
-        self.check("Running Count %s." % values["Running Count"] in said and
-                   "Bet %s." % values["Bet"] in said, "Show Counts was announced: %r" % said)
+        self.check(said == "Running count %s, true count %s, table total %s, bet %s." %
+                   (values["Running Count"], values["True Count"], values["Table Total"],
+                    values["Bet"]), "Show Counts was announced in one sentence: %r" % said)
         return True
 
     def exit(self):

@@ -18,7 +18,7 @@ trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 
 # dbus-run-session ends the session bus, and with it the accessibility bus it started, when the
 # client ends; the client ends the program.
-env -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$out/runtime" \
+env -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$out/runtime" XDG_DATA_HOME="$out/data" \
   timeout 120 dbus-run-session -- /usr/bin/python3 "$here/atspi_client.py" "$program" \
   </dev/null 2>&1 | tee "$out/client.log"
 exit "${PIPESTATUS[0]}"

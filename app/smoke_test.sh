@@ -31,7 +31,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM DISPLAY="$display" "${runner[@]}" "$program" \
+# The program keeps its practice history under XDG_DATA_HOME: here in the test's own folder.
+env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM DISPLAY="$display" XDG_DATA_HOME="$out/data" \
+  "${runner[@]}" "$program" \
   </dev/null >"$out/program.log" 2>&1 &
 app=$!
 

@@ -10,9 +10,11 @@
 #include <QString>
 
 #include "dialogs/view/dialog_manager.h"
-#include "dialogs/view/qt_services.h"
+#include "qtsupport/qt_services.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "app/practice_history.h"
+#include "progress/view/progress_window.h"
 #include "platform/app_info.h"
 #include "platform/system/file_system.h"
 #include "platform/system/registry.h"
@@ -33,11 +35,15 @@ char LocaleDecimalSeparator() {
 
 }  // namespace
 
-void SetUpApplication() {
-  QApplication::setApplicationName(
+void SetUpApplicationNames() {
+  QCoreApplication::setApplicationName(
       QString::fromUtf8(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size())));
-  QApplication::setApplicationVersion(
+  QCoreApplication::setApplicationVersion(
       QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+}
+
+void SetUpApplication() {
+  SetUpApplicationNames();
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(kAppIconPath)));
   // Lets the desktop match the running window with the installed desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(VORPETH_APP_ID));
@@ -61,13 +67,18 @@ struct TrainerApp::Dialogs {
 // The drill's window, at most one at a time; it deletes itself when it closes.
 struct TrainerApp::DrillView {
   QPointer<view::DrillWindow> window;
+  QPointer<view::ProgressWindow> progress;
 };
 
-TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end)
+TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
+                       std::unique_ptr<progress::ProgressStore> history,
+                       std::shared_ptr<progress::WallClock> clock)
     : end_(std::move(end)),
       form_(std::make_unique<frmBJMain>(*this, std::move(random), LocaleDecimalSeparator())),
       dialogs_(std::make_unique<Dialogs>()),
       window_(std::make_unique<view::TrainerWindow>(*form_)),
+      history_(history ? std::move(history) : std::make_unique<progress::MemoryStore>()),
+      clock_(clock ? std::move(clock) : std::make_shared<SystemWallClock>()),
       // The drill deals from a shoe and a random source of its own, never the trainer's.
       drill_(std::make_unique<drill::CountDrill>(MakeClockRandom(), drill::MakeSteadyClock(),
                                                  LocaleDecimalSeparator())),
@@ -76,12 +87,21 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end)
   szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
   QObject::connect(szCountDrill_, &QAction::triggered, [this] { OpenCountDrill(); });
   window_->szTools()->addAction(szCountDrill_);
+  szProgress_ = new QAction(QStringLiteral("Progress..."), window_.get());
+  szProgress_->setObjectName(QStringLiteral("szProgress"));
+  QObject::connect(szProgress_, &QAction::triggered, [this] { OpenProgress(); });
+  window_->szTools()->addAction(szProgress_);
+  drill_->SetRecordListener([this](const drill::Attempt& attempt) { KeepAttempt(attempt); });
   if (!end_) {
     end_ = [] { QCoreApplication::exit(0); };
   }
 }
 
-TrainerApp::~TrainerApp() { delete drillView_->window; }
+TrainerApp::~TrainerApp() {
+  drill_->SetRecordListener(nullptr);
+  delete drillView_->window;
+  delete drillView_->progress;
+}
 
 view::TrainerWindow& TrainerApp::window() { return *window_; }
 frmBJMain& TrainerApp::form() { return *form_; }
@@ -102,6 +122,35 @@ void TrainerApp::OpenCountDrill() {
 
 view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
 
+void TrainerApp::OpenProgress() {
+  if (!drillView_->progress) {
+    auto* window =
+        new view::ProgressWindow(*history_, *clock_, dialogs_->alert, LocaleDecimalSeparator());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    drillView_->progress = window;
+  }
+  view::ProgressWindow* window = drillView_->progress;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+view::ProgressWindow* TrainerApp::progressView() const { return drillView_->progress; }
+
+void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
+  progress::AttemptRow row = HistoryRowOf(attempt, clock_->Now());
+  if (!history_->AddAttempt(row) && !toldWriteFailure_) {
+    // Said once a session: the drill goes on, and the row stays in the session's record.
+    toldWriteFailure_ = true;
+    dialogs_->alert.Show(kAppTitle, history_->Notice());
+  }
+  if (drillView_->progress) drillView_->progress->Refresh();
+}
+
+void TrainerApp::ShowHistoryNotice(const std::string& notice) {
+  if (!notice.empty()) dialogs_->alert.Show(kAppTitle, notice);
+}
+
 void TrainerApp::EndProgram() {
   if (ending_) {
     return;
@@ -109,6 +158,7 @@ void TrainerApp::EndProgram() {
   ending_ = true;
   dialogs_->manager.CloseAll();
   delete drillView_->window;
+  delete drillView_->progress;
   window_->hide();
   end_();
 }

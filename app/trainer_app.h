@@ -4,17 +4,20 @@
 #include <memory>
 
 #include "platform/random_source.h"
+#include "progress/store.h"
 #include "trainer/frm_bj_main.h"
 
 class QAction;
 
 namespace vorpeth::drill {
 class CountDrill;
+struct Attempt;
 }
 
 namespace vorpeth::view {
 class DialogManager;
 class DrillWindow;
+class ProgressWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
 
@@ -23,6 +26,8 @@ namespace vorpeth::app {
 // Names the running application after the program's own version information and gives it its
 // icon. Needs a QApplication.
 void SetUpApplication();
+// The names alone, which the data folder is named after. Needs a QCoreApplication.
+void SetUpApplicationNames();
 
 // How the program ends: by default it leaves the event loop at once.
 using EndFunction = std::function<void()>;
@@ -31,8 +36,12 @@ using EndFunction = std::function<void()>;
 // Needs a QApplication. The window is loaded (Form_Load has run) but not yet shown.
 class TrainerApp final : public TrainerHost {
  public:
+  // Each graded drill attempt is kept in `history` (by default a store in memory: main passes the
+  // user's history file), stamped by `clock` (by default the system's).
   explicit TrainerApp(std::shared_ptr<RandomSource> random = MakeClockRandom(),
-                      EndFunction end = {});
+                      EndFunction end = {},
+                      std::unique_ptr<progress::ProgressStore> history = nullptr,
+                      std::shared_ptr<progress::WallClock> clock = nullptr);
   ~TrainerApp() override;
 
   view::TrainerWindow& window();
@@ -48,6 +57,14 @@ class TrainerApp final : public TrainerHost {
   // The open drill window, or nullptr.
   view::DrillWindow* drillView() const;
   drill::CountDrill& drill() { return *drill_; }
+  // "Progress..." in the Tools menu: opens the Progress window unless it is open, then brings it
+  // to the front.
+  void OpenProgress();
+  QAction* szProgress() const { return szProgress_; }
+  view::ProgressWindow* progressView() const;
+  progress::ProgressStore& history() { return *history_; }
+  // Tells the user what they must know about the history (moved aside, nothing kept), once.
+  void ShowHistoryNotice(const std::string& notice);
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
   void EndProgram() override;
   bool ending() const { return ending_; }
@@ -59,10 +76,15 @@ class TrainerApp final : public TrainerHost {
   std::unique_ptr<frmBJMain> form_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<view::TrainerWindow> window_;
+  std::unique_ptr<progress::ProgressStore> history_;
+  std::shared_ptr<progress::WallClock> clock_;
+  bool toldWriteFailure_ = false;
   std::unique_ptr<drill::CountDrill> drill_;
   struct DrillView;
   std::unique_ptr<DrillView> drillView_;
   QAction* szCountDrill_ = nullptr;
+  QAction* szProgress_ = nullptr;
+  void KeepAttempt(const drill::Attempt& attempt);
 };
 
 }  // namespace vorpeth::app

@@ -18,7 +18,14 @@
 
 #include <QMenu>
 
+#include <QTableWidget>
+#include <QTemporaryDir>
+
 #include "dialogs/frm_options.h"
+#include "progress/sqlite/sqlite_store.h"
+#include "progress/testing/fake_wall_clock.h"
+#include "progress/view/progress_window.h"
+#include "testing/message_box_watch.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
 #include "dialogs/view/dialog_manager.h"
@@ -141,9 +148,10 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 2);
+  ASSERT_EQ(tools.size(), 3);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
+  EXPECT_EQ(tools[2]->text(), "Progress...");
 
   tools[1]->trigger();
   QPointer<view::DrillWindow> drill = trainer.drillView();
@@ -165,6 +173,92 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(drill.isNull());
+}
+
+// Answers one countdown in the open drill window: Start, Stop after the first card, then `answer`.
+void AnswerACountdown(TrainerApp& trainer, const char* answer) {
+  view::DrillWindow* drill = trainer.drillView();
+  QTest::mouseClick(drill->StartButton(), Qt::LeftButton);
+  QTest::mouseClick(drill->StopButton(), Qt::LeftButton);
+  drill->AnswerField()->setText(QString::fromLatin1(answer));
+  QTest::keyClick(drill->AnswerField(), Qt::Key_Return);
+}
+
+TEST(TrainerAppTest, EveryGradedAttemptIsKeptAndOutlivesTheProgram) {
+  QTemporaryDir dir;
+  const std::filesystem::path file = dir.filePath(QStringLiteral("history.sqlite")).toStdString();
+  auto clock = std::make_shared<progress::testing::FakeWallClock>();
+  {
+    progress::OpenedStore opened = progress::OpenHistory(file, clock->Now());
+    ASSERT_TRUE(opened.store->Keeps()) << opened.notice;
+    TrainerApp trainer(MakeClockRandom(), [] {}, std::move(opened.store), clock);
+    trainer.window().show();
+    trainer.OpenCountDrill();
+    trainer.szProgress()->trigger();
+    view::ProgressWindow* progress = trainer.progressView();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->DayTable()->rowCount(), 0);
+
+    AnswerACountdown(trainer, "0");
+    clock->Advance(std::chrono::minutes(1));
+    AnswerACountdown(trainer, "99");  // beyond any count of one deck: not graded
+    trainer.drillView()->AnswerField()->setText(QStringLiteral("1"));
+    QTest::keyClick(trainer.drillView()->AnswerField(), Qt::Key_Return);
+    ASSERT_EQ(trainer.drill().Record().size(), 2u);
+    // The open Progress window follows each attempt as it is kept.
+    ASSERT_EQ(progress->DayTable()->rowCount(), 1);
+    EXPECT_EQ(progress->DayTable()->item(0, 1)->text(), "2");
+    trainer.szProgress()->trigger();
+    EXPECT_EQ(trainer.progressView(), progress) << "one Progress window, brought to the front";
+  }
+  // The program ended; the next one finds both attempts.
+  progress::OpenedStore again = progress::OpenHistory(file, clock->Now());
+  const auto kept = again.store->Attempts();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].drill, progress::kCountdownDrill);
+  EXPECT_EQ(kept[0].system, "Hi-Lo");
+  EXPECT_EQ(kept[0].decks, 1);
+  EXPECT_EQ(kept[0].answer, 0);
+  EXPECT_EQ(kept[0].at.utcMs, progress::testing::FakeWallClock().Now().utcMs);
+  EXPECT_EQ(kept[1].answer, 100);
+  EXPECT_EQ(kept[1].at.utcMs - kept[0].at.utcMs, 60'000);
+  EXPECT_EQ(kept[1].right, kept[1].rightAnswer == kept[1].answer);
+}
+
+// A store that can no longer write: the drill goes on and the user is told once.
+class FailingStore final : public progress::ProgressStore {
+ public:
+  bool AddAttempt(progress::AttemptRow&) override { ++tries; return false; }
+  bool AddShoeSummary(progress::ShoeSummaryRow&) override { return false; }
+  bool SaveCard(const progress::CardRow&) override { return false; }
+  std::vector<progress::AttemptRow> Attempts() override { return {}; }
+  std::vector<progress::ShoeSummaryRow> ShoeSummaries() override { return {}; }
+  std::vector<progress::CardRow> Cards() override { return {}; }
+  bool DeleteHistory() override { return false; }
+  bool Keeps() const override { return true; }
+  std::string Notice() const override { return "The disk is full."; }
+  int tries = 0;
+};
+
+TEST(TrainerAppTest, AHistoryThatStopsWritingIsToldOnceAndTheDrillGoesOn) {
+  auto store = std::make_unique<FailingStore>();
+  FailingStore* failing = store.get();
+  TrainerApp trainer(MakeClockRandom(), [] {}, std::move(store));
+  trainer.window().show();
+  trainer.OpenCountDrill();
+  QString told;
+  {
+    testing::MessageBoxWatch watch([&told](QMessageBox& box) { told = box.text(); });
+    AnswerACountdown(trainer, "0");
+    EXPECT_TRUE(watch.Found());
+  }
+  EXPECT_EQ(told, "The disk is full.");
+  testing::MessageBoxWatch second([](QMessageBox&) {});
+  AnswerACountdown(trainer, "0");
+  EXPECT_EQ(failing->tries, 2);
+  EXPECT_EQ(trainer.drill().Record().size(), 2u);
+  QTest::qWait(50);
+  EXPECT_FALSE(second.Found());
 }
 
 }  // namespace

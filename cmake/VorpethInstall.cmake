@@ -4,13 +4,14 @@
 #   target_link_libraries(app PRIVATE Vorpeth::poker)
 #   #include <vorpeth/poker/hand.h>
 # The toolkit is the deck, the card names and the poker hand with what they need below them: the
-# shoe's card codes and shuffle, the random source and the alert. The program's own services (the
-# registry, the file test, the launcher) are not part of it. Everything here belongs to the install
+# shoe's card codes and shuffle, the random source and the alert; and the counting rules: the
+# count systems' tags, the true count and the bet ramp; and the blackjack strategy engine. The
+# program's own services (the registry, the file test, the launcher) are not part of it. Everything here belongs to the install
 # component "toolkit".
 
 include(CMakePackageConfigHelpers)
 
-set(_vorpeth_toolkit_libraries platform shoe cards poker)
+set(_vorpeth_toolkit_libraries platform shoe counting cards poker strategy)
 # Every header of these folders is the toolkit's; of platform/ only these.
 set(_vorpeth_toolkit_platform_headers alert.h random_source.h)
 

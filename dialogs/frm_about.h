@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/alert.h"
+#include "platform/form.h"
 #include "platform/system/file_system.h"
 #include "platform/system/program_version.h"
 #include "platform/system/program_launcher.h"
@@ -23,7 +24,7 @@ inline constexpr std::string_view kSysInfoUnavailable =
 
 // The About box's state and handlers, free of any windowing toolkit. It reads the registry and
 // starts the system information program through the services it is given, which must outlive it.
-class frmAbout {
+class frmAbout : public Form {
  public:
   frmAbout(Registry& registry, FileSystem& files, ProgramLauncher& launcher, Alert& alert,
            ProgramVersion version = OwnProgramVersion());
@@ -33,7 +34,7 @@ class frmAbout {
   void cmdOK_Click();  // also Enter and Esc: unloads
   void cmdSysInfo_Click();
   // Unloads the box; does nothing when it is not loaded.
-  void Form_Unload();
+  void Form_Unload() override;
 
   // Finds the system information program in the registry and starts it, or tells the user, once,
   // that it is unavailable. Any failure on the way ends in that message.
@@ -55,7 +56,7 @@ class frmAbout {
   std::string_view lblDescription() const;
   std::string_view lblDisclaimer() const;
 
-  void SetUnloadListener(std::function<void()> listener);
+  void SetUnloadListener(std::function<void()> listener) override;
 
  private:
   bool StartProgram(const std::string& path);

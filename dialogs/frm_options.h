@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/dialog_layout.h"
+#include "platform/form.h"
 
 namespace vorpeth {
 
@@ -35,7 +36,7 @@ struct OptionsTab {
 // The Options dialog's state and handlers, free of any windowing toolkit. The object outlives
 // each opening of the dialog: Form_Load puts every control back as designed, while iShowCounts
 // keeps the value stored by the last OK. The trainer reads nothing from it.
-class frmOptions {
+class frmOptions : public Form {
  public:
   frmOptions();
 
@@ -52,7 +53,7 @@ class frmOptions {
   void cmdApply_Click();   // does nothing
   // Unloads the dialog: its view goes away; the next opening loads it afresh. Does nothing when
   // the dialog is not loaded.
-  void Form_Unload();
+  void Form_Unload() override;
 
   // The user's input, as the controls report it.
   void SetCheck1(int value);  // kUnchecked, kChecked or kGrayed; anything else throws
@@ -76,7 +77,7 @@ class frmOptions {
   std::optional<int> iShowCounts() const { return iShowCounts_; }
 
   // Told when the dialog unloads itself, so that its view can go.
-  void SetUnloadListener(std::function<void()> listener);
+  void SetUnloadListener(std::function<void()> listener) override;
 
  private:
   void ResetControls();

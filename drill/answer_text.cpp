@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace vorpeth::drill {
 namespace {
@@ -17,8 +18,6 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// More integer digits than this cannot be in range and would overflow.
-constexpr std::size_t kMaxIntegerDigits = 12;
 
 }  // namespace
 
@@ -62,20 +61,29 @@ ReadResult ReadAnswer(std::string_view text, char decimalSeparator, const Answer
     }
     return "Type at most " + std::to_string(limits.decimals) + " decimals. " + range;
   }
-  const auto firstNonZero = whole.find_first_not_of('0');
-  if (firstNonZero != std::string::npos && whole.size() - firstNonZero > kMaxIntegerDigits) {
-    return std::string(answer) + " is out of range. " + range;
-  }
-  long long value = whole.empty() ? 0 : std::stoll(whole) * 100;
+  // The size in hundredths, digit by digit; past 2^63 no long long holds it, so it is out of
+  // range whatever the limits.
+  constexpr unsigned long long kBeyond = 1ull << 63;
   fraction.resize(2, '0');
-  value += std::stoll(fraction);
-  if (negative) {
-    value = -value;
+  unsigned long long size = 0;
+  bool tooLarge = false;
+  for (const char c : whole + fraction) {
+    const auto digit = static_cast<unsigned long long>(c - '0');
+    if (size > (kBeyond - digit) / 10) {
+      tooLarge = true;
+      break;
+    }
+    size = size * 10 + digit;
   }
-  if (value < limits.lowest || value > limits.highest) {
-    return std::string(answer) + " is out of range. " + range;
+  if (!tooLarge && (negative ? size <= kBeyond : size < kBeyond)) {
+    const long long value = !negative         ? static_cast<long long>(size)
+                            : size == kBeyond ? std::numeric_limits<long long>::min()
+                                              : -static_cast<long long>(size);
+    if (value >= limits.lowest && value <= limits.highest) {
+      return value;
+    }
   }
-  return value;
+  return std::string(answer) + " is out of range. " + range;
 }
 
 std::string HundredthsText(long long hundredths, char decimalSeparator) {
@@ -97,5 +105,23 @@ std::string HundredthsText(long long hundredths, char decimalSeparator) {
 }
 
 long long ToHundredths(double value) { return std::llround(value * 100.0); }
+
+long long TimeHundredths(std::chrono::milliseconds time) {
+  const long long ms = time.count();
+  if (ms <= 0) {
+    return 0;
+  }
+  return ms / 10 + (ms % 10 >= 5 ? 1 : 0);  // (ms + 5) / 10 without passing the largest value
+}
+
+std::string PaceText(double cardsPerSecond, char decimalSeparator) {
+  const long long hundredths = ToHundredths(cardsPerSecond);
+  return HundredthsText(hundredths, decimalSeparator) +
+         (hundredths == 100 ? " card a second" : " cards a second");
+}
+
+std::string Plural(long long n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
 
 }  // namespace vorpeth::drill

@@ -3,6 +3,7 @@
 // Reading the answer a user types, and writing the drill's numbers. Numbers are kept as whole
 // hundredths so that grading never meets a rounding error: 2.4 is 240, -3 is -300.
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,5 +30,15 @@ std::string HundredthsText(long long hundredths, char decimalSeparator);
 
 // Hundredths of a double, to the nearest.
 long long ToHundredths(double value);
+
+// A time in hundredths of a second, to the nearest (an exact half up); a time below zero, which
+// only a clock set back can give, is no time at all: 0.
+long long TimeHundredths(std::chrono::milliseconds time);
+
+// A pace as the window and the verdicts write it: "1 card a second", "1.25 cards a second".
+std::string PaceText(double cardsPerSecond, char decimalSeparator);
+
+// A count with its noun: "1 card", "52 cards".
+std::string Plural(long long n, std::string_view one, std::string_view many);
 
 }  // namespace vorpeth::drill

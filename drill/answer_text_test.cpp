@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
+#include <string>
+#include <utility>
+
 namespace vorpeth::drill {
 namespace {
 
@@ -55,6 +60,39 @@ TEST(ReadAnswerTest, TextThatIsNoAnswerSaysWhy) {
   const ReadResult three = ReadAnswer("1.234", '.', {2, -10000, 10000});
   ASSERT_TRUE(std::holds_alternative<std::string>(three));
   EXPECT_NE(std::get<std::string>(three).find("at most 2 decimals"), std::string::npos);
+}
+
+TEST(ReadAnswerTest, TheLimitsAloneDecideWhatIsInRange) {
+  // Thirteen digits are as good as any when the limits take them.
+  const AnswerLimits wide{0, 0, 100'000'000'000'000};
+  EXPECT_EQ(std::get<long long>(ReadAnswer("1000000000000", '.', wide)), 100'000'000'000'000);
+  EXPECT_EQ(std::get<long long>(ReadAnswer("0001000000000000", '.', wide)), 100'000'000'000'000);
+  // The widest limits a long long allows, and numbers past them.
+  const AnswerLimits widest{2, std::numeric_limits<long long>::min(),
+                            std::numeric_limits<long long>::max()};
+  EXPECT_EQ(std::get<long long>(ReadAnswer("92233720368547758.07", '.', widest)),
+            std::numeric_limits<long long>::max());
+  EXPECT_EQ(std::get<long long>(ReadAnswer("-92233720368547758.08", '.', widest)),
+            std::numeric_limits<long long>::min());
+  for (const char* beyond : {"92233720368547758.08", "-92233720368547758.09",
+                             "99999999999999999999999999"}) {
+    const ReadResult read = ReadAnswer(beyond, '.', widest);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << beyond;
+    EXPECT_EQ(std::get<std::string>(read).rfind(std::string(beyond) + " is out of range.", 0), 0u)
+        << std::get<std::string>(read);
+  }
+}
+
+TEST(TimeHundredthsTest, NearestHundredthNeverBelowZeroNorPastTheLargest) {
+  using std::chrono::milliseconds;
+  const std::pair<long long, long long> cases[] = {
+      {0, 0}, {4, 0}, {5, 1}, {14, 1}, {15, 2}, {41256, 4126}, {-20, 0},
+      {std::numeric_limits<long long>::min(), 0},
+      {std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max() / 10 + 1},
+  };
+  for (const auto& [ms, hundredths] : cases) {
+    EXPECT_EQ(TimeHundredths(milliseconds(ms)), hundredths) << ms;
+  }
 }
 
 TEST(HundredthsTextTest, NoTrailingZerosAndTheLocalesSeparator) {

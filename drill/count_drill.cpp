@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "cards/card.h"
-#include "shoe/count_rules.h"
+#include "counting/count_rules.h"
 
 namespace vorpeth::drill {
 namespace {
@@ -32,20 +32,35 @@ std::string CardNames(std::span<const CardCode> cards) {
   return text;
 }
 
-std::string Plural(long long n, std::string_view one, std::string_view many) {
-  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
-
-std::string PaceText(double cardsPerSecond, char separator) {
-  const long long hundredths = ToHundredths(cardsPerSecond);
-  return HundredthsText(hundredths, separator) +
-         (hundredths == 100 ? " card a second" : " cards a second");
-}
-
-// floor(u * n) for a draw u in [0, 1), never n itself.
+// floor(u * n) for a draw u in [0, 1), never n itself. A draw outside [0, 1) throws
+// std::out_of_range.
 int Draw(RandomSource& random, int n) {
-  const int r = static_cast<int>(static_cast<double>(random.Next()) * n);
+  const float u = random.Next();
+  if (!(u >= 0.0f && u < 1.0f)) {
+    throw std::out_of_range("CountDrill: the random source gave " + std::to_string(u) +
+                            ", outside [0, 1)");
+  }
+  const int r = static_cast<int>(static_cast<double>(u) * n);
   return r < n ? r : n - 1;
+}
+
+// A shoe of `decks` decks in a random order, every order as likely as any other: each card in
+// turn is drawn from all the cards not yet drawn. It is dealt from the back. With every draw 0
+// a deck deals 1, 2, ..., 51 and then 0, as the trainer's shoe does.
+std::vector<CardCode> ShuffledShoe(int decks, RandomSource& random) {
+  std::vector<CardCode> pool(static_cast<std::size_t>(decks * kCardsPerDeck));
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    pool[i] = static_cast<CardCode>(i % kCardsPerDeck);
+  }
+  std::vector<CardCode> shoe;
+  shoe.reserve(pool.size());
+  while (!pool.empty()) {
+    const auto r = static_cast<std::size_t>(Draw(random, static_cast<int>(pool.size())));
+    shoe.push_back(pool[r]);
+    std::swap(pool[r], pool.back());
+    pool.pop_back();
+  }
+  return shoe;
 }
 
 }  // namespace
@@ -64,9 +79,15 @@ std::string_view ToleranceName(Tolerance tolerance) {
 
 CountDrill::CountDrill(std::shared_ptr<RandomSource> random, std::shared_ptr<Clock> clock,
                        char decimalSeparator)
-    : random_(random), clock_(std::move(clock)), separator_(decimalSeparator), shoe_(random) {}
+    : random_(std::move(random)), clock_(std::move(clock)), separator_(decimalSeparator) {
+  if (!random_ || !clock_) {
+    throw std::invalid_argument(std::string("CountDrill: no ") +
+                                (random_ ? "clock" : "random source"));
+  }
+}
 
 bool CountDrill::SetDrill(DrillKind drill) {
+  CheckRange(static_cast<int>(drill), 0, static_cast<int>(DrillKind::Bet), "CountDrill::SetDrill");
   if (phase_ != Phase::Ready) return false;
   settings_.drill = drill;
   message_.clear();
@@ -115,6 +136,8 @@ bool CountDrill::SetOwnPace(bool own) {
 }
 
 bool CountDrill::SetTolerance(Tolerance tolerance) {
+  CheckRange(static_cast<int>(tolerance), 0, static_cast<int>(Tolerance::NearestWhole),
+             "CountDrill::SetTolerance");
   if (phase_ != Phase::Ready) return false;
   settings_.tolerance = tolerance;
   Changed();
@@ -160,9 +183,19 @@ void CountDrill::Start() {
   Changed();
 }
 
+void CountDrill::Shuffle() {
+  random_->Reseed();
+  shoe_ = ShuffledShoe(settings_.decks, *random_);  // whole, or as it was when a draw throws
+}
+
+CardCode CountDrill::DealCard() {
+  const CardCode card = shoe_.back();
+  shoe_.pop_back();
+  return card;
+}
+
 void CountDrill::StartCountdown() {
-  shoe_.SetDeck(static_cast<std::int16_t>(settings_.decks));
-  shoe_.ShuffleDeck();
+  Shuffle();
   runningCount_ = 0;
   toDeal_ = ShoeCards() - settings_.holdBack;
   phase_ = Phase::Dealing;
@@ -173,16 +206,15 @@ void CountDrill::StartCountdown() {
 
 void CountDrill::StartTrueCount() {
   // A shoe dealt part way: at least kLeastCardsLeft cards seen and as many left.
-  shoe_.SetDeck(static_cast<std::int16_t>(settings_.decks));
-  shoe_.ShuffleDeck();
+  Shuffle();
   const int n = ShoeCards();
   const int dealt = kLeastCardsLeft + Draw(*random_, n - 2 * kLeastCardsLeft + 1);
   int count = 0;
   for (int i = 0; i < dealt; ++i) {
-    count += TagOf(system(), shoe_.DealTopCard());
+    count += TagOf(system(), DealCard());
   }
   questionCount_ = count;
-  questionCardsLeft_ = shoe_.CardsLeft();
+  questionCardsLeft_ = static_cast<int>(shoe_.size());
   announcement_ = Prompt();
   phase_ = Phase::Answering;
 }
@@ -206,7 +238,7 @@ void CountDrill::NextCards() {
   shown_.clear();
   const int group = std::min(settings_.cardsAtOnce, toDeal_ - seen_);
   for (int i = 0; i < group; ++i) {
-    const CardCode card = shoe_.DealTopCard();
+    const CardCode card = DealCard();
     shown_.push_back(card);
     runningCount_ += TagOf(system(), card);
     ++seen_;
@@ -317,7 +349,8 @@ bool CountDrill::Answer(std::string_view text) {
   attempt.answer = answer;
   attempt.rightAnswer = right;
   attempt.right = isRight;
-  attempt.time = clock_->Now() - started_;
+  // A clock set back gives no time below zero.
+  attempt.time = std::max(clock_->Now() - started_, std::chrono::milliseconds(0));
   int paceChange = 0;
   if (settings_.drill == DrillKind::Countdown) {
     if (!settings_.ownPace) {
@@ -334,6 +367,7 @@ bool CountDrill::Answer(std::string_view text) {
   message_ = VerdictText(answer, right, isRight, attempt, paceChange);
   announcement_ = message_;
   record_.push_back(std::move(attempt));
+  if (recordListener_) recordListener_(record_.back());
   phase_ = Phase::Ready;
   graded_ = true;
   Changed();
@@ -351,18 +385,14 @@ std::string CountDrill::VerdictText(long long answer, long long right, bool isRi
     case DrillKind::Countdown: {
       text += "the running count of the " + Plural(seen_, "card", "cards") + " seen is " +
               Number(right) + ".";
-      text += " Time " + Number((attempt.time.count() + 5) / 10) + " s";
+      text += " Time " + Number(TimeHundredths(attempt.time)) + " s";
       if (attempt.paceReached) {
         text += ", pace reached " + PaceText(*attempt.paceReached, separator_);
       }
       text += ".";
       if (seen_ == toDeal_ && settings_.holdBack > 0) {
         // The held-back cards are the next ones in the shoe; name them now that it is over.
-        std::vector<CardCode> held;
-        BJDeck copy = shoe_;
-        for (int i = 0; i < settings_.holdBack; ++i) {
-          held.push_back(copy.DealTopCard());
-        }
+        const std::vector<CardCode> held(shoe_.rbegin(), shoe_.rbegin() + settings_.holdBack);
         text += " Held back: " + CardNames(held) + ".";
       }
       if (paceChange > 0) {
@@ -376,12 +406,12 @@ std::string CountDrill::VerdictText(long long answer, long long right, bool isRi
       text += "the true count is " + Number(right) + " (" + Number(100LL * questionCount_) +
               " / (" + std::to_string(questionCardsLeft_) + " / 52)), graded " +
               std::string(ToleranceName(settings_.tolerance)) + ".";
-      text += " Time " + Number((attempt.time.count() + 5) / 10) + " s.";
+      text += " Time " + Number(TimeHundredths(attempt.time)) + " s.";
       break;
     case DrillKind::Bet:
       text += "a true count of " + Number(questionTrueCount_) + " bets " +
               Plural(right / 100, "unit", "units") + ".";
-      text += " Time " + Number((attempt.time.count() + 5) / 10) + " s.";
+      text += " Time " + Number(TimeHundredths(attempt.time)) + " s.";
       break;
   }
   return text;

@@ -15,11 +15,12 @@
 
 #include "drill/answer_text.h"
 #include "drill/clock.h"
-#include "drill/count_system.h"
+#include "counting/count_system.h"
 #include "drill/pace.h"
 #include "drill/session_record.h"
+#include "platform/form.h"
 #include "platform/random_source.h"
-#include "shoe/bj_deck.h"
+#include "shoe/card_code.h"
 
 namespace vorpeth::drill {
 
@@ -58,16 +59,18 @@ enum class Phase {
   Answering,  // waiting for the answer; Stop drops the attempt
 };
 
-class CountDrill {
+class CountDrill : public Form {
  public:
   // The drill's own shoe draws from `random`; answers are timed by `clock`. Answers are typed
-  // with `decimalSeparator` (or '.') and numbers are shown with it.
+  // with `decimalSeparator` (or '.') and numbers are shown with it. A null random source or clock
+  // throws std::invalid_argument.
   explicit CountDrill(std::shared_ptr<RandomSource> random = MakeClockRandom(),
                       std::shared_ptr<Clock> clock = MakeSteadyClock(),
                       char decimalSeparator = '.');
 
   // Settings change only while Ready; otherwise they are ignored and false is returned. A value
-  // outside its range throws std::out_of_range.
+  // outside its range (an enumerator the type does not name, too) throws std::out_of_range,
+  // whatever the phase.
   bool SetDrill(DrillKind drill);
   bool SetSystem(CountSystemId system);
   bool SetDecks(int decks);
@@ -78,8 +81,10 @@ class CountDrill {
   bool SetAdaptivePace(bool adaptive);
   bool SetPaceStep(int step);
 
-  // Ready: begins an attempt. A countdown shuffles its shoe and shows the first cards at once;
-  // the other drills show their question. Does nothing in another phase.
+  // Ready: begins an attempt. A countdown shuffles its shoe (every order equally likely) and
+  // shows the first cards at once; the other drills show their question. Does nothing in another
+  // phase. A random source that gives a value outside [0, 1) throws std::out_of_range and
+  // leaves the drill Ready.
   void Start();
   // Dealing: shows the next cards; after the last of them the drill waits for the answer.
   void NextCards();
@@ -124,16 +129,24 @@ class CountDrill {
 
   // Told after anything shown changes.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  // Told of each graded attempt as it joins the record, before the change listener.
+  void SetRecordListener(std::function<void(const Attempt&)> listener) {
+    recordListener_ = std::move(listener);
+  }
 
   // The window's Esc: stops what runs (as Stop does) or, with nothing running, unloads.
   void Escape();
   // Closing the window: drops an attempt under way and tells the unload listener. The settings,
   // the pace and the record stay for the next opening.
-  void Form_Unload();
-  void SetUnloadListener(std::function<void()> listener) { unloadListener_ = std::move(listener); }
+  void Form_Unload() override;
+  void SetUnloadListener(std::function<void()> listener) override {
+    unloadListener_ = std::move(listener);
+  }
 
  private:
   void Changed();
+  void Shuffle();
+  CardCode DealCard();
   void StartCountdown();
   void StartTrueCount();
   void StartBet();
@@ -148,12 +161,13 @@ class CountDrill {
   std::shared_ptr<RandomSource> random_;
   std::shared_ptr<Clock> clock_;
   char separator_;
-  BJDeck shoe_;
+  std::vector<CardCode> shoe_;  // the cards still to deal, the next one last
   DrillSettings settings_;
   Pace pace_;
   Phase phase_ = Phase::Ready;
   std::function<void()> listener_;
   std::function<void()> unloadListener_;
+  std::function<void(const Attempt&)> recordListener_;
 
   // The attempt under way.
   std::chrono::milliseconds started_{0};

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -158,6 +161,8 @@ TEST_F(CountDrillTest, TheChosenSystemCountsTheCards) {
 }
 
 TEST_F(CountDrillTest, AnswersThatAreNoNumberAreNotGraded) {
+  std::vector<Attempt> told;  // what a listener (the program's history) is told
+  drill_.SetRecordListener([&told](const Attempt& a) { told.push_back(a); });
   drill_.Start();
   drill_.Stop();
   struct Case {
@@ -176,8 +181,12 @@ TEST_F(CountDrillTest, AnswersThatAreNoNumberAreNotGraded) {
     EXPECT_EQ(drill_.phase(), Phase::Answering);
   }
   EXPECT_TRUE(drill_.Record().empty());
+  EXPECT_TRUE(told.empty());
   EXPECT_TRUE(drill_.Answer("1"));
   EXPECT_EQ(drill_.Record().size(), 1u);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].answer, 100);
+  EXPECT_EQ(told[0].number, 1);
 }
 
 TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAWrongOne) {
@@ -209,6 +218,19 @@ TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAW
   EXPECT_FALSE(drill_.Record().back().pace.has_value());
 }
 
+TEST_F(CountDrillTest, CountdownsAtOnesOwnKeyPressesLeaveAnAdaptivePaceAlone) {
+  ASSERT_TRUE(drill_.pace().Adaptive());
+  drill_.SetOwnPace(true);
+  for (const char* answer : {"1", "1", "1", "0", "1", "1", "1"}) {
+    drill_.Start();
+    drill_.Stop();
+    ASSERT_TRUE(drill_.Answer(answer));
+    EXPECT_EQ(drill_.Message().find("Pace"), std::string::npos) << drill_.Message();
+  }
+  EXPECT_EQ(drill_.pace().Step(), kDefaultPaceStep);
+  EXPECT_EQ(drill_.pace().RightRun(), 0);
+}
+
 TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange) {
   drill_.Start();
   EXPECT_FALSE(drill_.SetDecks(4));
@@ -225,7 +247,84 @@ TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange
   EXPECT_THROW(drill_.SetDecks(9), std::out_of_range);
   EXPECT_THROW(drill_.SetCardsAtOnce(4), std::out_of_range);
   EXPECT_THROW(drill_.SetHoldBack(4), std::out_of_range);
+  EXPECT_THROW(drill_.SetDrill(static_cast<DrillKind>(3)), std::out_of_range);
+  EXPECT_THROW(drill_.SetTolerance(static_cast<Tolerance>(7)), std::out_of_range);
+  EXPECT_THROW(drill_.SetSystem(static_cast<CountSystemId>(7)), std::out_of_range);
+  EXPECT_EQ(drill_.settings().drill, DrillKind::Countdown);
+  EXPECT_EQ(drill_.settings().tolerance, Tolerance::Exact);
   EXPECT_TRUE(drill_.SetDecks(8));
+}
+
+TEST(CountDrillServicesTest, ANullRandomSourceOrClockIsRefusedAtOnce) {
+  const auto random = std::make_shared<FakeRandom>(std::vector<float>{0.0f});
+  const auto clock = std::make_shared<testing::FakeClock>();
+  EXPECT_THROW(CountDrill(nullptr, clock), std::invalid_argument);
+  EXPECT_THROW(CountDrill(random, nullptr), std::invalid_argument);
+}
+
+TEST(CountDrillServicesTest, ARandomSourceOutOfRangeThrowsOutOfRangeAndTheDrillStaysReady) {
+  for (const float bad : {1.0f, 1.5f, -0.25f, std::numeric_limits<float>::quiet_NaN()}) {
+    for (const DrillKind kind : {DrillKind::Countdown, DrillKind::TrueCount, DrillKind::Bet}) {
+      CountDrill drill(std::make_shared<FakeRandom>(std::vector<float>{bad}),
+                       std::make_shared<testing::FakeClock>());
+      drill.SetDrill(kind);
+      EXPECT_THROW(drill.Start(), std::out_of_range) << bad << " " << DrillName(kind);
+      EXPECT_EQ(drill.phase(), Phase::Ready);
+      EXPECT_TRUE(drill.Record().empty());
+    }
+  }
+}
+
+// A random source of its own, seeded alike on every run.
+class SeededRandom final : public RandomSource {
+ public:
+  void Reseed() override {}
+  float Next() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_); }
+
+ private:
+  std::mt19937 engine_{20270102};
+};
+
+TEST(CountDrillShuffleTest, AnyCardOfTheDeckCanComeFirst) {
+  // A shuffle that draws each card from all but the last of the cards left (the trainer's) never
+  // deals the Two of Clubs, the deck's first card, first. Here every card comes first, each
+  // about as often as the others.
+  CountDrill drill(std::make_shared<SeededRandom>(), std::make_shared<testing::FakeClock>());
+  std::array<int, kCardsPerDeck> first{};
+  constexpr int kShuffles = 5200;
+  for (int i = 0; i < kShuffles; ++i) {
+    drill.Start();
+    ++first[static_cast<std::size_t>(drill.ShownCards()[0])];
+    drill.Stop();
+    drill.Stop();
+  }
+  for (int card = 0; card < kCardsPerDeck; ++card) {
+    // 100 expected; 50 and 150 lie more than five standard deviations (9.9) away.
+    EXPECT_GT(first[static_cast<std::size_t>(card)], 50) << "card " << card;
+    EXPECT_LT(first[static_cast<std::size_t>(card)], 150) << "card " << card;
+  }
+}
+
+TEST_F(CountDrillTest, AFullEightDeckCountdownTakesTheCountOfTheWholeShoe) {
+  // KO gains 4 a deck: after eight decks the count is 32, beyond what one deck can reach.
+  drill_.SetSystem(CountSystemId::KO);
+  drill_.SetDecks(8);
+  drill_.SetCardsAtOnce(3);
+  drill_.Start();
+  DealAll();
+  EXPECT_EQ(drill_.CardsSeen(), 416);
+  ASSERT_TRUE(drill_.Answer("32")) << drill_.Message();
+  EXPECT_TRUE(drill_.Record().back().right);
+  EXPECT_EQ(drill_.Record().back().rightAnswer, 3200);
+}
+
+TEST_F(CountDrillTest, AClockSetBackGivesNoTimeBelowZero) {
+  drill_.Start();
+  drill_.Stop();
+  clock_->Advance(milliseconds(-5000));
+  ASSERT_TRUE(drill_.Answer("1"));
+  EXPECT_EQ(drill_.Record().back().time, milliseconds(0));
+  EXPECT_NE(drill_.Message().find("Time 0 s."), std::string::npos) << drill_.Message();
 }
 
 TEST_F(CountDrillTest, EscStopsWhatRunsAndOnlyThenUnloadsKeepingTheRecord) {

@@ -16,6 +16,11 @@ double NiceTop(double seconds) {
   return top;
 }
 
+// An attempt's time in seconds; a time below zero is none.
+double Seconds(const Attempt& attempt) {
+  return std::max(0.0, static_cast<double>(attempt.time.count()) / 1000.0);
+}
+
 }  // namespace
 
 RecordPlot PlotOf(const std::vector<Attempt>& record, std::size_t mostAttempts) {
@@ -24,12 +29,12 @@ RecordPlot PlotOf(const std::vector<Attempt>& record, std::size_t mostAttempts) 
   const std::size_t count = record.size() - first;
   double longest = 0;
   for (std::size_t i = first; i < record.size(); ++i) {
-    longest = std::max(longest, static_cast<double>(record[i].time.count()) / 1000.0);
+    longest = std::max(longest, Seconds(record[i]));
   }
   plot.topSeconds = NiceTop(longest);
   for (std::size_t i = first; i < record.size(); ++i) {
     const double x = count == 1 ? 0.5 : static_cast<double>(i - first) / static_cast<double>(count - 1);
-    const double y = static_cast<double>(record[i].time.count()) / 1000.0 / plot.topSeconds;
+    const double y = Seconds(record[i]) / plot.topSeconds;
     plot.points.push_back({x, y, record[i].right});
   }
   return plot;

@@ -42,5 +42,12 @@ TEST(RecordPlotTest, TopsEmptyAndSingleAndTheLastAttemptsOnly) {
   EXPECT_EQ(last.topSeconds, 1) << "the slow first ten are no longer shown";
 }
 
+TEST(RecordPlotTest, ATimeBelowZeroSitsOnTheAxis) {
+  const RecordPlot plot = PlotOf({Timed(-4000, true), Timed(2000, false)});
+  EXPECT_EQ(plot.topSeconds, 2);
+  EXPECT_DOUBLE_EQ(plot.points[0].y, 0.0);
+  EXPECT_DOUBLE_EQ(plot.points[1].y, 1.0);
+}
+
 }  // namespace
 }  // namespace vorpeth::drill

@@ -1,42 +1,25 @@
 #include "drill/session_record.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <system_error>
-
 #include "drill/answer_text.h"
 
 namespace vorpeth::drill {
-namespace {
 
-std::string NumberField(std::optional<double> value) {
-  if (!value) {
-    return {};
-  }
-  return HundredthsText(ToHundredths(*value), '.');
-}
-
-std::string PaceField(const Attempt& attempt) {
-  if (attempt.pace) {
-    return NumberField(attempt.pace);
-  }
-  return attempt.drill == DrillKind::Countdown ? "own" : "";
-}
-
-}  // namespace
-
-std::string_view DrillName(DrillKind drill) {
-  switch (drill) {
-    case DrillKind::Countdown:
-      return "Deck countdown";
-    case DrillKind::TrueCount:
-      return "True count";
-    case DrillKind::Bet:
-      return "Bet";
-  }
-  return "";
+std::array<std::string, kRecordColumns> RecordRow(const Attempt& a, char decimalSeparator) {
+  const auto number = [decimalSeparator](std::optional<double> value) {
+    return value ? HundredthsText(ToHundredths(*value), decimalSeparator) : std::string();
+  };
+  return {
+      std::to_string(a.number),
+      std::string(DrillName(a.drill)),
+      a.system,
+      std::to_string(a.decks),
+      a.pace ? number(a.pace) : (a.drill == DrillKind::Countdown ? "own" : ""),
+      number(a.paceReached),
+      HundredthsText(a.answer, decimalSeparator),
+      HundredthsText(a.rightAnswer, decimalSeparator),
+      a.right ? "right" : "wrong",
+      HundredthsText(TimeHundredths(a.time), decimalSeparator),
+  };
 }
 
 std::string CsvField(std::string_view text) {
@@ -60,20 +43,8 @@ std::string RecordCsv(const std::vector<Attempt>& record) {
   std::string csv =
       "attempt,drill,system,decks,pace,pace reached,answer,right answer,result,seconds\r\n";
   for (const Attempt& a : record) {
-    const std::string fields[] = {
-        std::to_string(a.number),
-        std::string(DrillName(a.drill)),
-        a.system,
-        std::to_string(a.decks),
-        PaceField(a),
-        NumberField(a.paceReached),
-        HundredthsText(a.answer, '.'),
-        HundredthsText(a.rightAnswer, '.'),
-        a.right ? "right" : "wrong",
-        HundredthsText((a.time.count() + 5) / 10, '.'),
-    };
     bool first = true;
-    for (const std::string& field : fields) {
+    for (const std::string& field : RecordRow(a, '.')) {
       if (!first) {
         csv += ',';
       }
@@ -83,38 +54,6 @@ std::string RecordCsv(const std::vector<Attempt>& record) {
     csv += "\r\n";
   }
   return csv;
-}
-
-std::optional<std::string> WriteTextFile(const std::filesystem::path& path, std::string_view text) {
-  const auto failed = [&path](const std::string& why) {
-    return "The record could not be saved to " + path.string() + ": " + why +
-           ". Nothing of the record is lost; choose another file.";
-  };
-  std::filesystem::path temporary = path;
-  temporary += ".part";
-  {
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      return failed(errno != 0 ? std::strerror(errno) : "the file cannot be created");
-    }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      const std::string why = errno != 0 ? std::strerror(errno) : "the file cannot be written";
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return failed(why);
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return failed(error.message());
-  }
-  return std::nullopt;
 }
 
 }  // namespace vorpeth::drill

@@ -3,19 +3,16 @@
 // The session's record: one row per graded attempt, kept in memory for the session only and
 // written to a CSV file when the user asks.
 
+#include <array>
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "drill/drill_kind.h"
+
 namespace vorpeth::drill {
-
-enum class DrillKind { Countdown, TrueCount, Bet };
-
-// "Deck countdown", "True count", "Bet".
-std::string_view DrillName(DrillKind drill);
 
 struct Attempt {
   int number = 0;  // 1 for the session's first attempt
@@ -30,17 +27,24 @@ struct Attempt {
   std::chrono::milliseconds time{0};   // from the start of the attempt to its answer
 };
 
+// The columns of a row of the record, in order.
+enum RecordColumn {
+  kAttemptColumn, kDrillColumn, kSystemColumn, kDecksColumn, kPaceColumn, kPaceReachedColumn,
+  kAnswerColumn, kRightAnswerColumn, kResultColumn, kSecondsColumn, kRecordColumns
+};
+
+// One attempt's row, field by field, as both the window's table and the CSV file show it, with
+// `decimalSeparator` in its numbers: a pace of one's own key presses is "own", a drill without a
+// pace leaves the field empty, the result is "right" or "wrong" and the time is in seconds to
+// the hundredth.
+std::array<std::string, kRecordColumns> RecordRow(const Attempt& attempt, char decimalSeparator);
+
 // One CSV field: as it is, or in double quotes (inner quotes doubled) when it holds a comma, a
 // quote, a line break or spaces at either end.
 std::string CsvField(std::string_view text);
 
-// The record as CSV: a header line, then one line per attempt, lines ended by CR LF. Numbers use
-// '.' whatever the locale, so the file reads the same everywhere; a pace of one's own key presses
-// is "own", a drill without a pace leaves the field empty.
+// The record as CSV: a header line, then one line per attempt (its RecordRow), lines ended by
+// CR LF. Numbers use '.' whatever the locale, so the file reads the same everywhere.
 std::string RecordCsv(const std::vector<Attempt>& record);
-
-// Writes `text` to `path`, replacing the file only once the whole text is written: a failed write
-// leaves any earlier file as it was. Returns a message for the user on failure, nothing on success.
-std::optional<std::string> WriteTextFile(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace vorpeth::drill

@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 namespace vorpeth::drill {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::vector<Attempt> TwoAttempts() {
   Attempt countdown;
@@ -50,6 +46,30 @@ TEST(RecordCsvTest, HeaderAndOneLinePerAttempt) {
                            "result,seconds\r\n");
 }
 
+TEST(RecordRowTest, EachDrillsRowAsTheTableAndTheFileShowIt) {
+  const std::vector<Attempt> two = TwoAttempts();
+  using Row = std::array<std::string, kRecordColumns>;
+  EXPECT_EQ(RecordRow(two[0], ','), (Row{"1", "Deck countdown", "Hi-Opt II", "2", "1,25", "1,23",
+                                         "-3", "-4", "wrong", "41,26"}));
+  // A true count has no pace at all: the field is empty, not "own".
+  EXPECT_EQ(RecordRow(two[1], ','),
+            (Row{"2", "True count", "Hi-Lo", "6", "", "", "2,4", "2,38", "right", "3"}));
+  Attempt bet = two[1];
+  bet.drill = DrillKind::Bet;
+  EXPECT_EQ(RecordRow(bet, '.')[kPaceColumn], "");
+  Attempt own = two[0];
+  own.pace.reset();
+  EXPECT_EQ(RecordRow(own, '.')[kPaceColumn], "own");
+}
+
+TEST(RecordRowTest, TimesAtTheEdgesAreWrittenSoundly) {
+  Attempt a = TwoAttempts()[1];
+  a.time = std::chrono::milliseconds(-1500);  // a clock set back
+  EXPECT_EQ(RecordRow(a, '.')[kSecondsColumn], "0");
+  a.time = std::chrono::milliseconds(std::numeric_limits<long long>::max());
+  EXPECT_EQ(RecordRow(a, '.')[kSecondsColumn], "9223372036854775.81");
+}
+
 TEST(RecordCsvTest, TextFieldsAreQuotedWhenTheyHoldTheSeparatorQuotesOrBreaks) {
   const std::pair<const char*, const char*> cases[] = {
       {"Hi-Lo", "Hi-Lo"},           {"Red 7", "Red 7"},
@@ -63,53 +83,6 @@ TEST(RecordCsvTest, TextFieldsAreQuotedWhenTheyHoldTheSeparatorQuotesOrBreaks) {
   std::vector<Attempt> record = TwoAttempts();
   record[1].system = "Mine, \"custom\"";
   EXPECT_NE(RecordCsv(record).find(",True count,\"Mine, \"\"custom\"\"\",6,"), std::string::npos);
-}
-
-class WriteTextFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vorpeth_drill_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  fs::path dir_;
-};
-
-TEST_F(WriteTextFileTest, WritesTheWholeTextAndReplacesAnOlderFile) {
-  const fs::path file = dir_ / "record.csv";
-  const std::string csv = RecordCsv(TwoAttempts());
-  EXPECT_EQ(WriteTextFile(file, "old"), std::nullopt);
-  EXPECT_EQ(WriteTextFile(file, csv), std::nullopt);
-  EXPECT_EQ(Read(file), csv);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
-      << "no scratch file is left behind";
-}
-
-TEST_F(WriteTextFileTest, AFailedWriteSaysWhereAndWhyAndKeepsWhatWasThere) {
-  const fs::path missing = dir_ / "no such folder" / "record.csv";
-  const auto message = WriteTextFile(missing, "text");
-  ASSERT_TRUE(message.has_value());
-  EXPECT_NE(message->find(missing.string()), std::string::npos) << *message;
-  EXPECT_NE(message->find("Nothing of the record is lost"), std::string::npos) << *message;
-
-  // A folder where the file should go: nothing is written over it.
-  const fs::path folder = dir_ / "taken.csv";
-  fs::create_directory(folder);
-  fs::create_directory(folder / "inside");
-  EXPECT_TRUE(WriteTextFile(folder, "text").has_value());
-  EXPECT_TRUE(fs::is_directory(folder / "inside"));
-  EXPECT_FALSE(fs::exists(dir_ / "taken.csv.part"));
 }
 
 }  // namespace

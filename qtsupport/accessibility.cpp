@@ -6,9 +6,113 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
+#include <QVariant>
 
 namespace vorpeth::view {
 namespace {
+
+constexpr char kGroupProperty[] = "vorpethAccessibleGroup";
+
+// A group of a GroupedPanel: an object with no widget of its own that holds its members.
+class PanelGroup final : public QObject {
+ public:
+  PanelGroup(const QString& name, const QList<QWidget*>& members, GroupedPanel* panel)
+      : QObject(panel), name_(name) {
+    for (QWidget* member : members) {
+      members_.append(member);
+      member->setProperty(kGroupProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    }
+  }
+  const QString& Name() const { return name_; }
+  QList<QWidget*> Members() const {
+    QList<QWidget*> alive;
+    for (const QPointer<QWidget>& m : members_) {
+      if (m) alive.append(m);
+    }
+    return alive;
+  }
+
+ private:
+  QString name_;
+  QList<QPointer<QWidget>> members_;
+};
+
+// The accessible parent of a member of a group: the group; of anything else, none (nullptr).
+QAccessibleInterface* GroupOf(const QObject* object) {
+  auto* group = dynamic_cast<PanelGroup*>(object->property(kGroupProperty).value<QObject*>());
+  return group ? QAccessible::queryAccessibleInterface(group) : nullptr;
+}
+
+class PanelGroupAccessible final : public QAccessibleObject {
+ public:
+  explicit PanelGroupAccessible(PanelGroup* group) : QAccessibleObject(group) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+  int childCount() const override { return static_cast<int>(Group()->Members().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> members = Group()->Members();
+    if (index < 0 || index >= members.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(members.at(index));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(Group()->Members().indexOf(qobject_cast<QWidget*>(child->object())))
+                 : -1;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Group()->Name() : QString();
+  }
+  QAccessible::Role role() const override { return QAccessible::Grouping; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    auto* panel = static_cast<QWidget*>(object()->parent());
+    state.invisible = !panel->isVisible();
+    return state;
+  }
+  QRect rect() const override {
+    QRect united;
+    for (QWidget* member : Group()->Members()) {
+      if (QAccessibleInterface* m = QAccessible::queryAccessibleInterface(member)) {
+        united = united.united(m->rect());
+      }
+    }
+    return united;
+  }
+
+ private:
+  PanelGroup* Group() const { return static_cast<PanelGroup*>(object()); }
+};
+
+// A panel's children, with each group in the place of its first member.
+class GroupedPanelAccessible final : public QAccessibleWidget {
+ public:
+  explicit GroupedPanelAccessible(GroupedPanel* panel)
+      : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QAccessibleInterface*> children = Children();
+    return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+  }
+
+ private:
+  QList<QAccessibleInterface*> Children() const {
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      QAccessibleInterface* c = QAccessibleWidget::child(i);
+      if (c == nullptr) continue;
+      QAccessibleInterface* group = GroupOf(c->object());
+      QAccessibleInterface* shown = group ? group : c;
+      if (!children.contains(shown)) children.append(shown);
+    }
+    return children;
+  }
+};
 
 class AnnouncerAccessible final : public QAccessibleWidget {
  public:
@@ -26,6 +130,10 @@ class ValueLabelAccessible final : public QAccessibleWidget, public QAccessibleT
   explicit ValueLabelAccessible(ValueLabel* label)
       : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+  QAccessibleInterface* parent() const override {
+    QAccessibleInterface* group = GroupOf(object());
+    return group ? group : QAccessibleWidget::parent();
+  }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
@@ -33,7 +141,7 @@ class ValueLabelAccessible final : public QAccessibleWidget, public QAccessibleT
   QString text(QAccessible::Text t) const override {
     switch (t) {
       case QAccessible::Name:
-        return Shown().isEmpty() ? label()->Role() : label()->Role() + QLatin1Char(' ') + Shown();
+        return label()->Role();
       case QAccessible::Value:
         return Shown();
       default:
@@ -73,6 +181,10 @@ class PictureLabelAccessible final : public QAccessibleWidget {
  public:
   explicit PictureLabelAccessible(PictureLabel* label)
       : QAccessibleWidget(label, QAccessible::Graphic) {}
+  QAccessibleInterface* parent() const override {
+    QAccessibleInterface* group = GroupOf(object());
+    return group ? group : QAccessibleWidget::parent();
+  }
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -84,6 +196,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   }
   if (className == QLatin1String(ValueLabel::staticMetaObject.className())) {
     return new ValueLabelAccessible(static_cast<ValueLabel*>(object));
+  }
+  if (className == QLatin1String(GroupedPanel::staticMetaObject.className())) {
+    return new GroupedPanelAccessible(static_cast<GroupedPanel*>(object));
+  }
+  if (auto* group = dynamic_cast<PanelGroup*>(object)) {  // a plain QObject to Qt's meta-objects
+    return new PanelGroupAccessible(group);
   }
   return nullptr;
 }
@@ -135,6 +253,14 @@ ValueLabel::ValueLabel(const QString& role, QWidget* parent) : QLabel(parent), r
 }
 
 PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) { RenewAccessible(this); }
+
+GroupedPanel::GroupedPanel(QWidget* parent) : QWidget(parent) { RenewAccessible(this); }
+
+void GroupedPanel::Group(const QString& name, const QList<QWidget*>& members) {
+  new PanelGroup(name, members, this);
+  QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&changed);
+}
 
 void RenewAccessible(QWidget* widget) {
   if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget)) {

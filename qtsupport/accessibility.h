@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -32,10 +33,10 @@ class Announcer : public QWidget {
 };
 
 // A label that shows a value, such as a count: its accessible name is what the value is (its
-// role) with the value, "Running Count 3" ("Running Count" alone while it shows nothing), and its
-// accessible value and text are the caption it shows ("3"). A screen reader that reads the window
-// line by line reads the names, so the value is in the name too. A hidden label tells only its
-// role: what is not on screen is not read out.
+// role), "Running Count", and its accessible value and text are the caption it shows ("3"). A
+// title beside it labels it (QLabel::setBuddy); the name never repeats the value, nor the value
+// the name, so a screen reader reading the window line by line hears "Running Count: 3". A
+// hidden label tells only its role: what is not on screen is not read out.
 class ValueLabel : public QLabel {
   Q_OBJECT
 
@@ -55,6 +56,20 @@ class PictureLabel : public QLabel {
 
  public:
   explicit PictureLabel(QWidget* parent);
+};
+
+// A panel whose children a screen reader meets in named groups: each group added with Group takes
+// the place of its members among the panel's accessible children, at the place of its first
+// member, and holds them. The widgets themselves stay where they are, so nothing on screen moves
+// or changes. A member's own accessible object must come from this file's classes
+// (PictureLabel, ValueLabel), which know their group.
+class GroupedPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GroupedPanel(QWidget* parent);
+  // Gathers `members`, children of this panel, under a group named `name` ("Hand 1").
+  void Group(const QString& name, const QList<QWidget*>& members);
 };
 
 // Gives `widget` a new accessible object in place of the one Qt keeps. A screen reader that

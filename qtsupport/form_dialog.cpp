@@ -12,22 +12,18 @@ Qt::WindowFlags DialogWindowFlags() {
          Qt::MSWindowsFixedSizeDialogHint;
 }
 
-FormDialog::FormDialog(std::function<void()> escape, std::function<void()> unload,
-                       std::function<void(std::function<void()>)> listen)
-    : QDialog(nullptr),
-      escape_(std::move(escape)),
-      unload_(std::move(unload)),
-      listen_(std::move(listen)) {
-  setWindowFlags(DialogWindowFlags());
+FormDialog::FormDialog(Form& form, std::function<void()> escape, Qt::WindowFlags flags)
+    : QDialog(nullptr), form_(form), escape_(std::move(escape)) {
+  setWindowFlags(flags);
   setFont(DialogFont());
   setModal(false);
-  listen_([this] { OnUnload(); });
+  form_.SetUnloadListener([this] { OnUnload(); });
 }
 
 FormDialog::~FormDialog() {
   if (!unloaded_) {
-    listen_(nullptr);
-    unload_();
+    form_.SetUnloadListener(nullptr);
+    form_.Form_Unload();
   }
 }
 
@@ -37,12 +33,12 @@ void FormDialog::reject() {
 
 void FormDialog::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (!unloaded_) unload_();
+  if (!unloaded_) form_.Form_Unload();
 }
 
 void FormDialog::OnUnload() {
   unloaded_ = true;
-  listen_(nullptr);
+  form_.SetUnloadListener(nullptr);
   hide();
   emit unloaded();
   deleteLater();

@@ -3,30 +3,26 @@
 #include <QDialog>
 #include <functional>
 
+#include "platform/form.h"
+
 class QCloseEvent;
 
 namespace vorpeth::view {
 
-// The window flags of the dialogs: a fixed border, a title and a close button, no minimise or
-// maximise button, and a tool window so that it stays out of the taskbar.
+// The window flags of the small dialogs: a fixed border, a title and a close button, no minimise
+// or maximise button, and a tool window so that it stays out of the taskbar.
 Qt::WindowFlags DialogWindowFlags();
 
-// A modeless dialog without an owner that shows a Qt-free form and follows the form's unload.
-// Esc runs the form's Esc handler; closing the window unloads the form. When the form unloads
-// itself the dialog hides, tells `unloaded` and deletes itself later; a dialog destroyed while
-// its form is loaded unloads the form first. The form must outlive the dialog.
-//
-// A form is anything with SetUnloadListener(std::function<void()>) and Form_Unload().
+// A modeless window without an owner that shows a Qt-free form and follows the form's unload.
+// Esc runs `escape`, the form's Esc handler; closing the window unloads the form. When the form
+// unloads itself the window hides, tells `unloaded` and deletes itself later; a window destroyed
+// while its form is loaded unloads the form first. The form must outlive the window. `flags` are
+// the window's flags: DialogWindowFlags() for a small dialog, Qt::Window for a window of its own.
 class FormDialog : public QDialog {
   Q_OBJECT
 
  public:
-  template <class Form>
-  FormDialog(Form& form, void (Form::*escape)())
-      : FormDialog([&form, escape] { (form.*escape)(); }, [&form] { form.Form_Unload(); },
-                   [&form](std::function<void()> listener) {
-                     form.SetUnloadListener(std::move(listener));
-                   }) {}
+  FormDialog(Form& form, std::function<void()> escape, Qt::WindowFlags flags);
   ~FormDialog() override;
 
   bool Unloaded() const { return unloaded_; }
@@ -41,13 +37,10 @@ class FormDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  FormDialog(std::function<void()> escape, std::function<void()> unload,
-             std::function<void(std::function<void()>)> listen);
   void OnUnload();
 
+  Form& form_;
   std::function<void()> escape_;
-  std::function<void()> unload_;
-  std::function<void(std::function<void()>)> listen_;
   bool unloaded_ = false;
 };
 

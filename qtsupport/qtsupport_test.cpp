@@ -52,9 +52,9 @@ TEST(FontsTest, AFamilyTheMachineLacksIsDrawnInArialsStandIn) {
 }
 
 // A form as the dialogs' forms behave: Form_Unload tells the listener once, while loaded.
-struct FakeForm {
-  void SetUnloadListener(std::function<void()> l) { listener = std::move(l); }
-  void Form_Unload() {
+struct FakeForm : Form {
+  void SetUnloadListener(std::function<void()> l) override { listener = std::move(l); }
+  void Form_Unload() override {
     if (!loaded) return;
     loaded = false;
     ++unloads;
@@ -71,7 +71,7 @@ struct FakeForm {
 class FormDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dialog = new FormDialog(form, &FakeForm::Escape);
+    dialog = new FormDialog(form, [this] { form.Escape(); }, DialogWindowFlags());
     dialog->show();
   }
   void TearDown() override {
@@ -119,7 +119,7 @@ TEST_F(FormDialogTest, DeletingALoadedDialogUnloadsItsForm) {
 
 TEST(FormDialogFlagsTest, AFixedToolWindowWithOnlyACloseButton) {
   FakeForm form;
-  FormDialog dialog(form, &FakeForm::Escape);
+  FormDialog dialog(form, [&form] { form.Escape(); }, DialogWindowFlags());
   const Qt::WindowFlags flags = dialog.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::Tool));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -127,6 +127,13 @@ TEST(FormDialogFlagsTest, AFixedToolWindowWithOnlyACloseButton) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(dialog.isModal());
   EXPECT_EQ(dialog.font(), DialogFont());
+}
+
+TEST(FormDialogFlagsTest, AWindowOfItsOwnHasTheFlagsItIsGiven) {
+  FakeForm form;
+  FormDialog window(form, [&form] { form.Escape(); }, Qt::Window);
+  EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::Tool));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ QPixmap SharpPicture(const std::function<QString(int scale)>& pathAt, qreal devi
                 .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   QPixmap picture = QPixmap::fromImage(drawn);
-  picture.setDevicePixelRatio(devicePixelRatio != scale ? devicePixelRatio : scale);
+  picture.setDevicePixelRatio(devicePixelRatio);
   return picture;
 }
 

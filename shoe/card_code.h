@@ -28,6 +28,9 @@ inline constexpr CardCode kBlankPicture = 53;
 inline constexpr int kRanks = 13;
 inline constexpr int kSuits = 4;
 inline constexpr int kCardsPerDeck = 52;
+// A card's picture at its designed size, in pixels.
+inline constexpr int kCardPictureWidth = 73;
+inline constexpr int kCardPictureHeight = 97;
 
 // Narrows a wider integer to 16 bits; a value that does not fit throws std::overflow_error
 // naming `what`, so no 16-bit count ever wraps silently.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shoe/count_rules.h"  // TrueCountFor, BetUnitsFor
+#include "counting/count_rules.h"  // TrueCountFor, BetUnitsFor
 
 namespace vorpeth {
 

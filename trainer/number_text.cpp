@@ -8,6 +8,9 @@ namespace vorpeth {
 namespace {
 
 constexpr int kSignificantDigits = 15;
+// The largest number of 15 significant digits that a double holds: the largest doubles would
+// round up to 1.79769313486232e308, which no double reaches, so they are written as this.
+constexpr double kLargestWritten = 1.79769313486231e308;
 
 }  // namespace
 
@@ -22,12 +25,13 @@ std::string NumberToText(std::optional<double> value, char decimalSeparator) {
   if (!value) {
     return {};
   }
-  const double x = *value == 0.0 ? 0.0 : *value;  // no "-0"
+  double x = *value == 0.0 ? 0.0 : *value;  // no "-0"
   char buffer[64];
   if (!std::isfinite(x)) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
     return std::string(buffer, end);
   }
+  if (std::fabs(x) > kLargestWritten) x = std::copysign(kLargestWritten, x);
   // d.dddddddddddddde+XX: the value rounded to 15 significant digits.
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
                                  kSignificantDigits - 1)

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shoe/count_rules.h"  // RoundToCents, the two-decimal rounding of every caption
+#include "counting/count_rules.h"  // RoundToCents, the two-decimal rounding of every caption
 
 namespace vorpeth {
 
@@ -17,8 +17,9 @@ bool IsDecimalSeparator(char c);
 
 // Decimal digits with a leading "-" when negative; a fraction with `decimalSeparator`, a single 0
 // before it when the size is below 1, at most 15 significant digits (the rest written as zeros),
-// no trailing zeros: 8, 7.5, 0.5, -3, 1e300 / 3 as 333333333333333 and 285 zeros. A missing
-// value gives empty text.
+// no trailing zeros: 8, 7.5, 0.5, -3, 1e300 / 3 as 333333333333333 and 285 zeros. The largest
+// doubles, whose 15 digits would round past every double, are written as 179769313486231 and 294
+// zeros, so that every text reads back. A missing value gives empty text.
 std::string NumberToText(std::optional<double> value, char decimalSeparator);
 
 // The reverse, for texts written by NumberToText; empty text (or anything else) is no number.

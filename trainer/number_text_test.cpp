@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -88,26 +89,17 @@ TEST_F(UnderAGermanLocaleTest, NumbersAreWrittenAndReadAsWithoutIt) {
   EXPECT_EQ(TextToNumber("7,81", '.'), std::nullopt);
 }
 
-TEST(RoundToCentsTest, NearestCentWithExactHalvesToEven) {
-  struct Case {
-    double value;
-    double rounded;
-  };
-  const Case cases[] = {
-      {7.9807692307692308, 7.98},  // 415 / 52
-      {7.5, 7.5},
-      {0.125, 0.12},  // an exact half goes down to the even 12
-      {0.375, 0.38},  // and up to the even 38
-      {-0.125, -0.12},
-      {2.675, 2.67},  // the double just below 2.675 is not a half
-      {1.005, 1.0},   // nor is the double just below 1.005
-      {0.996, 1.0},
-      {0.8666666, 0.87},
-      {-1.0, -1.0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(RoundToCents(c.value), c.rounded) << c.value;
+TEST(NumberToTextTest, EveryFiniteNumberWrittenReadsBackAsTheSameText) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  for (const double value : {kMax, -kMax, 1.79769313486231e308,
+                             std::numeric_limits<double>::denorm_min(), -7.81, 1e300 / 3}) {
+    const std::string text = NumberToText(value, ',');
+    const std::optional<double> back = TextToNumber(text, ',');
+    ASSERT_TRUE(back.has_value()) << value << " written as " << text;
+    EXPECT_EQ(NumberToText(*back, ','), text) << value;
   }
+  EXPECT_EQ(NumberToText(-std::numeric_limits<double>::max(), '.'),
+            "-179769313486231" + std::string(294, '0'));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/twips.h"
+#include "shoe/card_code.h"
 
 namespace vorpeth::trainer_layout {
 
@@ -16,8 +17,9 @@ inline constexpr int kClientHeight = 6525;
 inline constexpr TwipsRect kFrame1{0, 0, 13215, 4215};
 inline constexpr TwipsRect kLabel2{240, 960, 12735, 2175};
 
-inline constexpr int kCardWidth = 1095;
-inline constexpr int kCardHeight = 1455;
+// A card slot holds a card's picture at its designed size: 1095 x 1455.
+inline constexpr int kCardWidth = kCardPictureWidth * kTwipsPerPixel;
+inline constexpr int kCardHeight = kCardPictureHeight * kTwipsPerPixel;
 // Card(1) to Card(16): hands 0 and 1 on the top row, 2 and 3 below, hands 0 and 2 on the left.
 inline constexpr std::array<TwipsRect, 16> kCard = {{
     {240, 360, kCardWidth, kCardHeight},

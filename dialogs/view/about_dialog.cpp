@@ -51,7 +51,7 @@ QPixmap AboutIcon(qreal devicePixelRatio) {
 }
 
 AboutDialog::AboutDialog(frmAbout& form)
-    : FormDialog(form, &frmAbout::cmdOK_Click), form_(form) {
+    : FormDialog(form, [&form] { form.cmdOK_Click(); }, DialogWindowFlags()), form_(form) {
   setFixedSize(PixelsFromTwips(al::kForm.Width), PixelsFromTwips(al::kForm.Height));
 
   picIcon_ = new QLabel(this);

@@ -17,7 +17,7 @@
 #include "dialogs/frm_options.h"
 #include "dialogs/view/about_dialog.h"
 #include "dialogs/view/options_dialog.h"
-#include "dialogs/view/qt_services.h"
+#include "qtsupport/qt_services.h"
 #include "platform/system/registry.h"
 #include "platform/system/testing/fake_services.h"
 #include "resources/resource_paths.h"

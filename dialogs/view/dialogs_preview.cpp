@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dialogs/view/dialog_manager.h"
-#include "dialogs/view/qt_services.h"
+#include "qtsupport/qt_services.h"
 #include "platform/system/file_system.h"
 #include "platform/system/registry.h"
 

@@ -108,7 +108,7 @@ int ShiftStateOf(Qt::KeyboardModifiers modifiers) {
 }
 
 OptionsDialog::OptionsDialog(frmOptions& form, QSize screen)
-    : FormDialog(form, &frmOptions::cmdCancel_Click), form_(form) {
+    : FormDialog(form, [&form] { form.cmdCancel_Click(); }, DialogWindowFlags()), form_(form) {
   setFixedSize(PixelsFromTwips(ol::kForm.Width), PixelsFromTwips(ol::kForm.Height));
 
   if (!screen.isValid()) {

@@ -1,15 +1,17 @@
 #include "drill/view/discard_tray_widget.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
+#include "drill/answer_text.h"
+#include "qtsupport/to_qstring.h"
 #include "shoe/card_code.h"
 
 namespace vorpeth::view {
 
-DiscardTrayWidget::DiscardTrayWidget(QWidget* parent) : QWidget(parent) {
+DiscardTrayWidget::DiscardTrayWidget(char decimalSeparator, QWidget* parent)
+    : QWidget(parent), separator_(decimalSeparator) {
   setAccessibleName(QStringLiteral("Discard tray"));
   SetShoe(shoeCards_, cardsLeft_);
 }
@@ -17,13 +19,14 @@ DiscardTrayWidget::DiscardTrayWidget(QWidget* parent) : QWidget(parent) {
 void DiscardTrayWidget::SetShoe(int shoeCards, int cardsLeft) {
   shoeCards_ = shoeCards > 0 ? shoeCards : 1;
   cardsLeft_ = std::clamp(cardsLeft, 0, shoeCards_);
-  const double decks = Discards() / static_cast<double>(kCardsPerDeck);
+  // Decks to the nearest half, as a player judges them by eye.
+  const long long halfDecks = std::lround(2.0 * Discards() / kCardsPerDeck);
   const QString description =
       QStringLiteral("%1 of %2 cards in the tray, about %3 of %4 decks")
           .arg(Discards())
           .arg(shoeCards_)
-          .arg(QLocale().toString(std::round(decks * 2) / 2, 'g', 3))
-          .arg(QLocale().toString(shoeCards_ / static_cast<double>(kCardsPerDeck), 'g', 3));
+          .arg(ToQString(drill::HundredthsText(50 * halfDecks, separator_)))
+          .arg(ToQString(drill::HundredthsText(100LL * shoeCards_ / kCardsPerDeck, separator_)));
   if (description != accessibleDescription()) setAccessibleDescription(description);
   update();
 }

@@ -10,7 +10,8 @@ class DiscardTrayWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit DiscardTrayWidget(QWidget* parent = nullptr);
+  // Numbers in its description are written with `decimalSeparator`, the drill's.
+  explicit DiscardTrayWidget(char decimalSeparator = '.', QWidget* parent = nullptr);
 
   // `shoeCards` in the whole shoe, `cardsLeft` still to deal; the tray holds the difference.
   void SetShoe(int shoeCards, int cardsLeft);
@@ -27,6 +28,7 @@ class DiscardTrayWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  char separator_;
   int shoeCards_ = 52;
   int cardsLeft_ = 52;
 };

@@ -25,13 +25,15 @@
 #include "cards/card.h"
 #include "drill/answer_text.h"
 #include "drill/count_drill.h"
+#include "platform/system/text_file.h"
 #include "drill/view/discard_tray_widget.h"
 #include "drill/view/record_plot_widget.h"
 #include "platform/alert.h"
 #include "qtsupport/accessibility.h"
+#include "qtsupport/colours.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/to_qstring.h"
-#include "trainer/view/frm_card_source.h"
+#include "resources/frm_card_source.h"
 
 namespace vorpeth::view {
 namespace {
@@ -40,9 +42,8 @@ using drill::CountDrill;
 using drill::DrillKind;
 using drill::Phase;
 
-const QColor kTableGreen(0, 128, 0);
-constexpr int kCardWidth = 73;
-constexpr int kCardHeight = 97;
+// What a screen reader hears for a place on the table without a card, as in the trainer.
+const QString kEmptySlot = QStringLiteral("empty");
 
 // The answer field: Enter grades the answer here and goes no further, so the dialog's default
 // button never also takes it.
@@ -72,16 +73,19 @@ QString Number(long long hundredths, char separator) {
   return ToQString(drill::HundredthsText(hundredths, separator));
 }
 
-QString PaceItem(double cardsPerSecond, char separator) {
-  const long long hundredths = drill::ToHundredths(cardsPerSecond);
-  return Number(hundredths, separator) +
-         (hundredths == 100 ? QStringLiteral(" card/s") : QStringLiteral(" cards/s"));
-}
+
+// A window of its own beside the trainer, with a taskbar entry and every button of a window.
+constexpr Qt::WindowFlags kDrillWindowFlags = Qt::Window | Qt::WindowTitleHint |
+                                              Qt::WindowSystemMenuHint |
+                                              Qt::WindowMinMaxButtonsHint |
+                                              Qt::WindowCloseButtonHint;
 
 }  // namespace
 
 DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
-    : FormDialog(drill, &CountDrill::Escape), drill_(drill), alert_(alert) {
+    : FormDialog(drill, [&drill] { drill.Escape(); }, kDrillWindowFlags),
+      drill_(drill),
+      alert_(alert) {
   setWindowTitle(QStringLiteral("Count Drill"));
   setObjectName(QStringLiteral("frmCountDrill"));
   setAccessibleName(QStringLiteral("Count Drill"));
@@ -98,16 +102,16 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   auto* table = new QFrame(this);
   table->setAccessibleName(QStringLiteral("Table"));
   QPalette green = table->palette();
-  green.setColor(QPalette::Window, kTableGreen);
+  green.setColor(QPalette::Window, TableGreen());
   green.setColor(QPalette::WindowText, Qt::white);
   table->setPalette(green);
   table->setAutoFillBackground(true);
-  table->setMinimumHeight(kCardHeight + 24);
+  table->setMinimumHeight(kCardPictureHeight + 24);
   auto* tableRow = new QHBoxLayout(table);
   for (std::size_t i = 0; i < cards_.size(); ++i) {
     cards_[i] = new QLabel(table);
-    cards_[i]->setFixedSize(kCardWidth, kCardHeight);
-    cards_[i]->setAccessibleName(QStringLiteral("no card"));
+    cards_[i]->setFixedSize(kCardPictureWidth, kCardPictureHeight);
+    cards_[i]->setAccessibleName(kEmptySlot);
     tableRow->addWidget(cards_[i]);
   }
   question_ = new QLabel(table);
@@ -115,7 +119,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   question_->setFont(DesignFont("Arial", 14, true));
   question_->setAlignment(Qt::AlignCenter);
   tableRow->addWidget(question_, 1);
-  tray_ = new DiscardTrayWidget(table);
+  tray_ = new DiscardTrayWidget(drill_.decimalSeparator(), table);
   tableRow->addWidget(tray_);
   tableRow->addStretch();
   layout->addWidget(table);
@@ -174,7 +178,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table_->setMinimumHeight(150);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   recordRow->addWidget(table_, 3);
-  plot_ = new RecordPlotWidget(this);
+  plot_ = new RecordPlotWidget(drill_.decimalSeparator(), this);
   recordRow->addWidget(plot_, 2);
   layout->addLayout(recordRow, 1);
 
@@ -221,7 +225,7 @@ void DrillWindow::CreateSettings(QWidget* box) {
   }
   systemChoice_ = new QComboBox(box);
   systemChoice_->setAccessibleName(QStringLiteral("Count system"));
-  for (const drill::CountSystem& system : drill::CountSystems()) {
+  for (const CountSystem& system : CountSystems()) {
     systemChoice_->addItem(ToQString(system.name), static_cast<int>(system.id));
   }
   decks_ = new QSpinBox(box);
@@ -235,7 +239,9 @@ void DrillWindow::CreateSettings(QWidget* box) {
   holdBack_->setRange(0, drill::kMaxHoldBack);
   paceChoice_ = new QComboBox(box);
   paceChoice_->setAccessibleName(QStringLiteral("Pace"));
-  for (const double step : drill::kPaceSteps) paceChoice_->addItem(PaceItem(step, separator));
+  for (const double step : drill::kPaceSteps) {
+    paceChoice_->addItem(ToQString(drill::PaceText(step, separator)));
+  }
   adaptive_ = new QCheckBox(QStringLiteral("&Adaptive pace"), box);
   adaptive_->setAccessibleName(QStringLiteral("Adaptive pace"));
   ownPace_ = new QCheckBox(QStringLiteral("&My own key presses"), box);
@@ -270,7 +276,7 @@ void DrillWindow::CreateSettings(QWidget* box) {
     drill_.SetDrill(static_cast<DrillKind>(drillChoice_->currentData().toInt()));
   });
   connect(systemChoice_, &QComboBox::currentIndexChanged, this, [this] {
-    drill_.SetSystem(static_cast<drill::CountSystemId>(systemChoice_->currentData().toInt()));
+    drill_.SetSystem(static_cast<CountSystemId>(systemChoice_->currentData().toInt()));
   });
   connect(decks_, &QSpinBox::valueChanged, this, [this](int value) { drill_.SetDecks(value); });
   connect(cardsAtOnce_, &QSpinBox::valueChanged, this,
@@ -343,7 +349,7 @@ void DrillWindow::ShowModel() {
       slot->setAccessibleName(ToQString(names.ShowCard(shown[i])));
     } else {
       slot->clear();
-      slot->setAccessibleName(QStringLiteral("no card"));
+      slot->setAccessibleName(kEmptySlot);
     }
   }
   // The question stays on the table beside its verdict until the next attempt starts.
@@ -377,6 +383,8 @@ void DrillWindow::ShowModel() {
   if (drill_.Record().size() != recordShown_) ShowRecord();
   Announce(target);
   start_->setEnabled(ready);
+  // Saving waits until nothing runs: a countdown would go on dealing behind the file dialog.
+  save_->setEnabled(ready && !drill_.Record().empty());
   next_->setEnabled(phase == Phase::Dealing && s.ownPace);
   stop_->setEnabled(!ready);
   answer_->setEnabled(phase == Phase::Answering);
@@ -420,31 +428,21 @@ void DrillWindow::ShowRecord() {
   table_->setRowCount(static_cast<int>(record.size()));
   for (std::size_t r = recordShown_; r < record.size(); ++r) {
     const drill::Attempt& a = record[r];
-    const int row = static_cast<int>(r);
-    const auto pace = [&](const std::optional<double>& value) {
-      return value ? Number(drill::ToHundredths(*value), separator) : QString();
-    };
-    table_->setItem(row, 0, item(QString::number(a.number), true));
-    table_->setItem(row, 1, item(ToQString(drill::DrillName(a.drill)), false));
-    table_->setItem(row, 2, item(ToQString(a.system), false));
-    table_->setItem(row, 3, item(QString::number(a.decks), true));
-    table_->setItem(row, 4, item(a.pace ? pace(a.pace)
-                                        : (a.drill == DrillKind::Countdown ? QStringLiteral("own")
-                                                                           : QString()),
-                                 true));
-    table_->setItem(row, 5, item(pace(a.paceReached), true));
-    table_->setItem(row, 6, item(Number(a.answer, separator), true));
-    table_->setItem(row, 7, item(Number(a.rightAnswer, separator), true));
-    auto* result = item(a.right ? QStringLiteral("right") : QStringLiteral("wrong"), false);
-    result->setForeground(a.right ? RecordPlotWidget::RightColour()
-                                  : RecordPlotWidget::WrongColour());
-    table_->setItem(row, 8, result);
-    table_->setItem(row, 9, item(Number((a.time.count() + 5) / 10, separator), true));
+    const auto fields = drill::RecordRow(a, separator);
+    for (int column = 0; column < drill::kRecordColumns; ++column) {
+      const bool words = column == drill::kDrillColumn || column == drill::kSystemColumn ||
+                         column == drill::kResultColumn;
+      auto* cell = item(ToQString(fields[static_cast<std::size_t>(column)]), !words);
+      if (column == drill::kResultColumn) {
+        cell->setForeground(a.right ? RecordPlotWidget::RightColour()
+                                    : RecordPlotWidget::WrongColour());
+      }
+      table_->setItem(static_cast<int>(r), column, cell);
+    }
   }
   recordShown_ = record.size();
   if (!record.empty()) table_->scrollToBottom();
   plot_->SetRecord(record);
-  save_->setEnabled(!record.empty());
 }
 
 void DrillWindow::SaveAsCsv() {
@@ -457,14 +455,16 @@ void DrillWindow::SaveAsCsv() {
 }
 
 bool DrillWindow::SaveRecordTo(const QString& path) {
-  const auto failure = drill::WriteTextFile(std::filesystem::path(path.toStdU16String()),
-                                            drill::RecordCsv(drill_.Record()));
+  const auto failure = WriteTextFile(std::filesystem::path(path.toStdU16String()),
+                                     drill::RecordCsv(drill_.Record()));
   if (failure) {
-    alert_.Show("Count Drill", *failure);
+    alert_.Show("Count Drill", "The record could not be saved. " + *failure +
+                                   " Nothing of the record is lost; choose another file.");
     return false;
   }
-  status_->setText(QStringLiteral("The record of %1 attempts is saved to %2.")
-                       .arg(drill_.Record().size())
+  status_->setText(QStringLiteral("The record of %1 is saved to %2.")
+                       .arg(ToQString(drill::Plural(static_cast<long long>(drill_.Record().size()),
+                                                    "attempt", "attempts")))
                        .arg(path));
   return true;
 }

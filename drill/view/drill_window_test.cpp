@@ -37,13 +37,21 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// The locale's decimal mark, as the program gives it to the drill: ',' in the German run.
+char LocaleSeparator() {
+  const QString point = QLocale().decimalPoint();
+  return point == QStringLiteral(",") ? ',' : '.';
+}
+QString Separator() { return QString(QChar(LocaleSeparator())); }
+
 // With every draw 0 a one-deck shoe deals the Three of Clubs first and the Two of Clubs last,
 // and the Hi-Lo count of the whole deck is 0.
 class DrillWindowTest : public ::testing::Test {
  protected:
   DrillWindowTest()
       : clock_(std::make_shared<drill::testing::FakeClock>()),
-        drill_(std::make_shared<vorpeth::testing::FakeRandom>(std::vector<float>{0.0f}), clock_) {
+        drill_(std::make_shared<vorpeth::testing::FakeRandom>(std::vector<float>{0.0f}), clock_,
+               LocaleSeparator()) {
     window_ = new DrillWindow(drill_, alert_);
     window_->show();
     window_->activateWindow();
@@ -127,7 +135,7 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
     return cells;
   }();
   EXPECT_EQ(row, QStringList({"1", "Deck countdown", "Hi-Lo", "1", "own", "2", "-1", "0",
-                              "wrong", "25.5"}));
+                              "wrong", "25" + Separator() + "5"}));
 
   // Enter on Start begins the next attempt.
   Key(Qt::Key_Return);
@@ -168,8 +176,7 @@ TEST_F(DrillWindowTest, TheTrueCountDrillShowsTheQuestionAndTheTraysDepth) {
   EXPECT_TRUE(window_->Tray()->isVisible());
   EXPECT_EQ(window_->Tray()->Discards(), 13);
   EXPECT_EQ(window_->Tray()->accessibleDescription(),
-            QStringLiteral("13 of 208 cards in the tray, about %1 of 4 decks")
-                .arg(QLocale().toString(0.5)));
+            "13 of 208 cards in the tray, about 0" + Separator() + "5 of 4 decks");
   const QRect tray = window_->Tray()->TrayArea();
   EXPECT_NEAR(window_->Tray()->FilledArea().height(), (tray.height() - 4) * 13 / 208.0, 1.0);
   const QImage picture = window_->Tray()->grab().toImage();
@@ -185,10 +192,19 @@ TEST_F(DrillWindowTest, TheTrueCountDrillShowsTheQuestionAndTheTraysDepth) {
   EXPECT_TRUE(window_->Status()->text().startsWith("Right: the true count is 0"));
 }
 
+TEST(DiscardTrayTest, WritesItsNumbersWithTheDrillsSeparatorWhateverTheLocale) {
+  for (const char separator : {',', '.'}) {
+    DiscardTrayWidget tray(separator);
+    tray.SetShoe(312, 234);
+    EXPECT_EQ(tray.accessibleDescription(),
+              "78 of 312 cards in the tray, about 1" + QString(QChar(separator)) + "5 of 6 decks");
+  }
+}
+
 TEST_F(DrillWindowTest, ThePlotShowsEachAttemptsTimeAndVerdict) {
   window_->DrillChoice()->setCurrentIndex(2);  // Bet: true count -3, 1 unit
   const std::vector<std::pair<int, const char*>> attempts = {
-      {2000, "1"}, {6000, "2"}, {4000, "1"}};
+      {2000, "1"}, {6000, "2"}, {4500, "1"}};
   for (const auto& [ms, answer] : attempts) {
     Key(Qt::Key_F5);
     clock_->Advance(milliseconds(ms));
@@ -197,7 +213,8 @@ TEST_F(DrillWindowTest, ThePlotShowsEachAttemptsTimeAndVerdict) {
   }
   ASSERT_EQ(drill_.Record().size(), 3u);
   RecordPlotWidget* plot = window_->Plot();
-  EXPECT_EQ(plot->accessibleDescription(), "3 attempts shown, 2 right; the last took 4 s, right.");
+  EXPECT_EQ(plot->accessibleDescription(),
+            "3 attempts shown, 2 right; the last took 4" + Separator() + "5 s, right.");
   const std::vector<QPointF> places = plot->PointPlaces();
   ASSERT_EQ(places.size(), 3u);
   // Left to right, and the six-second attempt highest.
@@ -209,6 +226,62 @@ TEST_F(DrillWindowTest, ThePlotShowsEachAttemptsTimeAndVerdict) {
   EXPECT_EQ(image.pixelColor(places[0].toPoint()), RecordPlotWidget::RightColour());
   EXPECT_EQ(image.pixelColor(places[1].toPoint()), RecordPlotWidget::WrongColour());
   EXPECT_EQ(image.pixelColor(places[2].toPoint()), RecordPlotWidget::RightColour());
+}
+
+TEST_F(DrillWindowTest, TheRecordTableShowsEachAttemptsRowWithTheDrillsSeparator) {
+  // A timed countdown stopped after one card, a true count and a bet.
+  Key(Qt::Key_F5);
+  Key(Qt::Key_Escape);
+  Type("1");
+  Key(Qt::Key_Return);
+  for (const int drill : {1, 2}) {
+    window_->DrillChoice()->setCurrentIndex(drill);
+    Key(Qt::Key_F5);
+    clock_->Advance(milliseconds(1234));
+    Type("1");
+    Key(Qt::Key_Return);
+  }
+  ASSERT_EQ(drill_.Record().size(), 3u);
+  QTableWidget* table = window_->RecordTable();
+  ASSERT_EQ(table->rowCount(), 3);
+  for (int row = 0; row < 3; ++row) {
+    const auto fields = drill::RecordRow(drill_.Record()[static_cast<std::size_t>(row)],
+                                         LocaleSeparator());
+    for (int column = 0; column < drill::kRecordColumns; ++column) {
+      EXPECT_EQ(table->item(row, column)->text().toStdString(),
+                fields[static_cast<std::size_t>(column)])
+          << row << ", " << column;
+    }
+  }
+  EXPECT_EQ(table->item(0, drill::kPaceColumn)->text(), "1");
+  EXPECT_EQ(table->item(1, drill::kPaceColumn)->text(), "") << "a true count has no pace";
+  EXPECT_EQ(table->item(1, drill::kSecondsColumn)->text(), "1" + Separator() + "23");
+}
+
+TEST_F(DrillWindowTest, SaveWaitsUntilNothingRuns) {
+  window_->DrillChoice()->setCurrentIndex(2);
+  Key(Qt::Key_F5);
+  Type("1");
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(window_->SaveButton()->isEnabled());
+  window_->DrillChoice()->setCurrentIndex(0);
+  Key(Qt::Key_F5);  // a timed countdown deals behind any dialog that would open now
+  ASSERT_EQ(drill_.phase(), drill::Phase::Dealing);
+  EXPECT_FALSE(window_->SaveButton()->isEnabled());
+  Key(Qt::Key_Escape);
+  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  EXPECT_FALSE(window_->SaveButton()->isEnabled());
+  Type("1");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(window_->SaveButton()->isEnabled());
+}
+
+TEST_F(DrillWindowTest, IsAWindowOfItsOwnThatCanBeMaximised) {
+  const Qt::WindowFlags flags = window_->windowFlags();
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
+  EXPECT_FALSE(flags.testFlag(Qt::Tool)) << "a tool window has no taskbar entry";
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
 }
 
 TEST_F(DrillWindowTest, SavesTheRecordOnlyWhenAskedAndAFailedSaveLosesNothing) {
@@ -227,12 +300,14 @@ TEST_F(DrillWindowTest, SavesTheRecordOnlyWhenAskedAndAFailedSaveLosesNothing) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), drill::RecordCsv(drill_.Record()));
   EXPECT_TRUE(alert_.shown.empty());
+  EXPECT_EQ(window_->Status()->text(), "The record of 1 attempt is saved to " + path + ".");
 
   const QString bad = dir.filePath("missing/record.csv");
   EXPECT_FALSE(window_->SaveRecordTo(bad));
   ASSERT_EQ(alert_.shown.size(), 1u);
   EXPECT_EQ(alert_.shown[0].Title, "Count Drill");
   EXPECT_NE(alert_.shown[0].Text.find("could not be saved"), std::string::npos);
+  EXPECT_NE(alert_.shown[0].Text.find(bad.toStdString()), std::string::npos) << "names the file";
   EXPECT_EQ(drill_.Record().size(), 1u);
   EXPECT_EQ(window_->RecordTable()->rowCount(), 1);
 
@@ -269,9 +344,22 @@ TEST_F(DrillWindowTest, EveryElementHasAnAccessibleName) {
     keys[key] = text;
   }
   EXPECT_GE(keys.size(), 14u);
-  // Labels name their fields.
-  QAccessibleInterface* decks = QAccessible::queryAccessibleInterface(window_->Decks());
-  EXPECT_EQ(decks->text(QAccessible::Name), "Decks");
+  // Each setting by its accessible name (a list box tells its current item as well).
+  const std::pair<QWidget*, const char*> settings[] = {
+      {window_->DrillChoice(), "Drill"},        {window_->SystemChoice(), "Count system"},
+      {window_->Decks(), "Decks"},              {window_->CardsAtOnce(), "Cards at once"},
+      {window_->HoldBack(), "Cards held back"}, {window_->PaceChoice(), "Pace"},
+      {window_->Adaptive(), "Adaptive pace"},   {window_->OwnPace(), "Deal at my own key presses"},
+      {window_->ToleranceChoice(), "Tolerance"}, {window_->AnswerField(), "Your answer"},
+  };
+  for (const auto& [widget, name] : settings) {
+    EXPECT_EQ(widget->accessibleName(), name);
+  }
+  // A place on the table without a card is "empty", as in the trainer.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->CardView(i))->text(QAccessible::Name),
+              "empty");
+  }
 }
 
 TEST_F(DrillWindowTest, ClosingKeepsTheRecordForTheNextWindow) {

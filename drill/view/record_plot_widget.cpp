@@ -18,14 +18,10 @@ constexpr int kTopMargin = 10;
 constexpr int kBottomMargin = 22;
 constexpr double kMark = 4.0;
 
-QString Seconds(double seconds) {
-  return ToQString(drill::HundredthsText(drill::ToHundredths(seconds), '.')) +
-         QStringLiteral(" s");
-}
-
 }  // namespace
 
-RecordPlotWidget::RecordPlotWidget(QWidget* parent) : QWidget(parent) {
+RecordPlotWidget::RecordPlotWidget(char decimalSeparator, QWidget* parent)
+    : QWidget(parent), separator_(decimalSeparator) {
   setAccessibleName(QStringLiteral("Session plot"));
   setAccessibleDescription(QStringLiteral("No attempts yet."));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,6 +37,10 @@ const QColor& RecordPlotWidget::WrongColour() {
   return colour;
 }
 
+QString RecordPlotWidget::Seconds(long long hundredths) const {
+  return ToQString(drill::HundredthsText(hundredths, separator_)) + QStringLiteral(" s");
+}
+
 void RecordPlotWidget::SetRecord(const std::vector<drill::Attempt>& record) {
   record_ = record;
   const drill::RecordPlot plot = drill::PlotOf(record_);
@@ -52,7 +52,7 @@ void RecordPlotWidget::SetRecord(const std::vector<drill::Attempt>& record) {
                   .arg(plot.points.size())
                   .arg(plot.points.size() == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"))
                   .arg(right)
-                  .arg(Seconds(static_cast<double>(record_.back().time.count()) / 1000.0))
+                  .arg(Seconds(drill::TimeHundredths(record_.back().time)))
                   .arg(record_.back().right ? QStringLiteral("right") : QStringLiteral("wrong"));
   }
   if (summary != accessibleDescription()) setAccessibleDescription(summary);
@@ -89,7 +89,7 @@ void RecordPlotWidget::paintEvent(QPaintEvent* /*event*/) {
   for (const double share : {0.0, 0.5, 1.0}) {
     const double y = area.bottom() - share * area.height();
     painter.drawLine(QPointF(area.left() - 3, y), QPointF(area.left(), y));
-    const QString text = Seconds(share * plot.topSeconds);
+    const QString text = Seconds(drill::ToHundredths(share * plot.topSeconds));
     painter.drawText(QRectF(0, y - metrics.height() / 2.0, kLeftMargin - 5, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, text);
   }

@@ -15,7 +15,8 @@ class RecordPlotWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit RecordPlotWidget(QWidget* parent = nullptr);
+  // Its times are written with `decimalSeparator`, the drill's.
+  explicit RecordPlotWidget(char decimalSeparator = '.', QWidget* parent = nullptr);
 
   void SetRecord(const std::vector<drill::Attempt>& record);
 
@@ -33,6 +34,9 @@ class RecordPlotWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QString Seconds(long long hundredths) const;
+
+  char separator_;
   std::vector<drill::Attempt> record_;
 };
 

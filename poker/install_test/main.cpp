@@ -1,4 +1,5 @@
-// Deals a hand from a deck and ranks it, through the installed headers and libraries only.
+// Deals a hand from a deck, ranks it and counts a card, through the installed headers and
+// libraries only.
 #include <array>
 #include <iostream>
 #include <memory>
@@ -7,7 +8,11 @@
 
 #include <vorpeth/cards/card.h>
 #include <vorpeth/cards/deck.h>
+#include <vorpeth/counting/count_rules.h>
+#include <vorpeth/counting/count_system.h>
 #include <vorpeth/poker/hand.h>
+#include <vorpeth/strategy/chart.h>
+#include <vorpeth/strategy/expected_value.h>
 
 #include "platform/alert.h"  // this program's own, beside the toolkit's vorpeth/platform/alert.h
 
@@ -58,6 +63,22 @@ int main() {
   consumer::Alert own;
   own.Show(hand.ShowTextRank());
   Expect(own.last == "Ace high Straight Flush", "own alert " + own.last);
+
+  // The counting rules: the Ace of Spades is -1 in Hi-Lo; +8 over two decks left is +4, 4 units.
+  const vorpeth::CountSystem& hiLo = vorpeth::SystemOf(vorpeth::CountSystemId::HiLo);
+  const int tag = vorpeth::TagOf(hiLo, best[4]);
+  Expect(tag == -1, "Hi-Lo tag " + std::to_string(tag));
+  Expect(vorpeth::TrueCountFor(8, 104) == 4.0, "true count");
+  Expect(vorpeth::BetUnitsFor(vorpeth::TrueCountFor(8, 104)) == 4, "bet units");
+
+  // The strategy engine: sixteen against a ten, from the installed library.
+  const vorpeth::TableRules rules;
+  vorpeth::Composition shoe = vorpeth::Composition::FullShoe(rules.decks);
+  shoe.cards[vorpeth::kTenIndex] -= 2;
+  --shoe.cards[5];
+  const std::array<int, 2> sixteen = {vorpeth::kTenIndex, 5};
+  const auto play = vorpeth::BestPlay(rules, sixteen, vorpeth::kTenIndex, shoe);
+  Expect(vorpeth::ChartLetter(play) == "Rh", "16 against 10 " + std::string(vorpeth::ChartLetter(play)));
 
   std::cout << hand.ShowTextRank() << ", " << hand.ShowScore() << '\n';
   return failures == 0 ? 0 : 1;

@@ -24,13 +24,15 @@ function(check_install name build_dir includedir libdir)
   run(${CMAKE_COMMAND} --install "${build_dir}" --prefix "${prefix}" --component toolkit)
 
   foreach(file poker/hand.h cards/card.h cards/deck.h shoe/card_code.h platform/alert.h
-               platform/random_source.h)
+               platform/random_source.h counting/count_system.h counting/count_rules.h
+               strategy/chart.h)
     if(NOT EXISTS "${prefix}/${includedir}/vorpeth/${file}")
       message(FATAL_ERROR "not installed: ${includedir}/vorpeth/${file}")
     endif()
   endforeach()
   # The program's own services stay out of the toolkit.
-  foreach(file registry.h file_system.h program_launcher.h desktop_system_info.h app_info.h)
+  foreach(file registry.h file_system.h program_launcher.h desktop_system_info.h app_info.h
+               text_file.h form.h)
     if(EXISTS "${prefix}/${includedir}/vorpeth/platform/${file}")
       message(FATAL_ERROR "installed with the toolkit, but the program's: platform/${file}")
     endif()
@@ -65,5 +67,6 @@ run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${tree}" -G "${GENERATOR}"
     -DCMAKE_BUILD_TYPE=Release -DVORPETH_CORE_ONLY=ON
     -DBUILD_TESTING=OFF -DVORPETH_BUILD_BENCH=OFF
     -DCMAKE_INSTALL_INCLUDEDIR=include/vorpeth-1 -DCMAKE_INSTALL_LIBDIR=lib64)
-run(${CMAKE_COMMAND} --build "${tree}" --target vorpeth_poker vorpeth_cards)
+run(${CMAKE_COMMAND} --build "${tree}" --target vorpeth_poker vorpeth_cards vorpeth_counting
+    vorpeth_strategy)
 check_install(other_dirs "${tree}" include/vorpeth-1 lib64)

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "shoe/card_code.h"
 #include "tools/cardart/indexed_image.h"
 
 namespace vorpeth::cardart {
 
-inline constexpr int kCardWidth = 73;
-inline constexpr int kCardHeight = 97;
+inline constexpr int kCardWidth = kCardPictureWidth;
+inline constexpr int kCardHeight = kCardPictureHeight;
 inline constexpr int kBackCode = 52;
 inline constexpr int kAboutIconSize = 32;
 

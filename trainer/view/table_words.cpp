@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "cards/card.h"
+#include "cards/card_words.h"
 #include "trainer/frm_bj_main.h"
 
 namespace vorpeth::view {
@@ -22,9 +23,16 @@ std::string CardSlotPlace(int slot) {
   return "Hand " + std::to_string(hand) + ", card " + std::to_string(place);
 }
 
+std::string HandName(int hand) {
+  if (hand < 0 || hand >= frmBJMain::kHands) {
+    throw std::out_of_range("HandName: hand " + std::to_string(hand));
+  }
+  return "Hand " + std::to_string(hand + 1);
+}
+
 std::string CountLabelRole(int index) {
   if (index >= 0 && index < frmBJMain::kHands) {
-    return "Hand " + std::to_string(index + 1) + " count";
+    return HandName(index) + " count";
   }
   switch (index) {
     case frmBJMain::kRunningCountLabel:
@@ -56,23 +64,30 @@ std::string DealSummary(const frmBJMain& form) {
     for (int place = 1; place <= frmBJMain::kCardsPerHand; ++place) {
       const auto& picture = form.Card(hand * frmBJMain::kCardsPerHand + place).Picture;
       if (!picture || *picture == kBlankPicture) continue;
-      cards += (cards.empty() ? "" : ", ") + CardSlotName(picture);
+      cards += cards.empty() ? "" : ", ";
+      cards += *picture == kNoCard ? CardSlotName(picture)
+                                   : std::string(RankWordOf(*picture, "DealSummary"));
     }
-    summary += "Hand " + std::to_string(hand + 1) + ": " + (cards.empty() ? "empty" : cards) + ". ";
+    summary += HandName(hand) + ": " + (cards.empty() ? "empty" : cards) + ". ";
   }
-  return summary + ShoeSummary(form);
+  return summary + form.txtCardsLeft() + " left.";
 }
 
 std::string CountsSummary(const frmBJMain& form) {
+  struct Said {
+    int index;
+    const char* words;
+  };
   std::string summary;
-  for (const int index :
-       {0, 1, 2, 3, frmBJMain::kRunningCountLabel, frmBJMain::kTrueCountLabel,
-        frmBJMain::kTableTotalLabel, frmBJMain::kBetLabel}) {
-    const std::string& caption = form.lblCount(index).Caption;
-    summary += (summary.empty() ? "" : " ") + CountLabelRole(index) + " " +
-               (caption.empty() ? "empty" : caption) + ".";
+  for (const Said& s : {Said{frmBJMain::kRunningCountLabel, "Running count "},
+                        Said{frmBJMain::kTrueCountLabel, "true count "},
+                        Said{frmBJMain::kTableTotalLabel, "table total "},
+                        Said{frmBJMain::kBetLabel, "bet "}}) {
+    const std::string& caption = form.lblCount(s.index).Caption;
+    summary += (summary.empty() ? "" : ", ") + std::string(s.words) +
+               (caption.empty() ? "empty" : caption);
   }
-  return summary;
+  return summary + ".";
 }
 
 }  // namespace vorpeth::view

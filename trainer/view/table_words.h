@@ -24,17 +24,22 @@ std::string CardSlotName(std::optional<CardCode> picture);
 // counted from 1 here, as a player counts them.
 std::string CardSlotPlace(int slot);
 
+// "Hand 1" .. "Hand 4" for hands 0 to 3: the name of a hand's group of slots and count.
+std::string HandName(int hand);
+
 // What a count label holds: "Hand 1 count" .. "Hand 4 count", "Running Count", "True Count",
 // "Table Total", "Bet"; empty for the four titles, which name themselves.
 std::string CountLabelRole(int index);
 
-// After a Deal: each hand's cards, then what is left in the shoe.
-// "Hand 1: Ten of Clubs, Eight of Clubs. Hand 2: ... Cards Left 405, Decks Left 7.79."
+// The summaries are short enough to be heard out before the next press: the ranks alone, which
+// is what a count needs (the suits and every value stay readable on the window itself).
+
+// After a Deal: each hand's ranks, then the cards left.
+// "Hand 1: Ten, Eight. Hand 2: Ace, Ace. Hand 3: ... 405 left."
 std::string DealSummary(const frmBJMain& form);
 
-// After Show Counts: every count the window reveals, in reading order.
-// "Hand 1 count -1. Hand 2 count -2. ... Running Count 1. True Count 0.13. Table Total 1.
-// Bet 1 Unit."
+// After Show Counts, one sentence: "Running count 1, true count 0.13, table total 1, bet 1 Unit."
+// A count with no value yet is "empty".
 std::string CountsSummary(const frmBJMain& form);
 
 // After ReShuffle: "Cards Left 416, Decks Left 8."

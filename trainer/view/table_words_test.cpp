@@ -43,21 +43,23 @@ TEST(TableWordsTest, SummariesSayWhatTheWindowShows) {
   form.Form_Load();
   form.cmdDealBoard_Click();
   EXPECT_EQ(DealSummary(form),
-            "Hand 1: Ten of Clubs, Eight of Clubs. Hand 2: Ace of Clubs, Ace of Spades. "
-            "Hand 3: King of Clubs, Seven of Clubs, Two of Clubs. "
-            "Hand 4: Two of Clubs, Three of Clubs, Four of Clubs, Five of Clubs. "
-            "Cards Left 405, Decks Left 7.79.");
+            "Hand 1: Ten, Eight. Hand 2: Ace, Ace. Hand 3: King, Seven, Two. "
+            "Hand 4: Two, Three, Four, Five. 405 left.");
   form.cmdShowCounts_Click();
-  EXPECT_EQ(CountsSummary(form),
-            "Hand 1 count -1. Hand 2 count -2. Hand 3 count 0. Hand 4 count 4. Running Count 1. "
-            "True Count 0.13. Table Total 1. Bet 1 Unit.");
+  EXPECT_EQ(CountsSummary(form), "Running count 1, true count 0.13, table total 1, bet 1 Unit.");
   form.cmdShuffle_Click();
   EXPECT_EQ(ShoeSummary(form), "Cards Left 416, Decks Left 8.");
   // Show Counts before any Deal: the running count has no value and says so.
   frmBJMain fresh(host);
   fresh.Form_Load();
   fresh.cmdShowCounts_Click();
-  EXPECT_NE(CountsSummary(fresh).find("Running Count empty."), std::string::npos);
+  EXPECT_EQ(CountsSummary(fresh).rfind("Running count empty, ", 0), 0u) << CountsSummary(fresh);
+  // The shoe runs dry: a hand of card backs says so.
+  frmBJMain dry(host, testing::StackedShoe({}, 415));
+  dry.Form_Load();
+  dry.cmdDealBoard_Click();
+  EXPECT_NE(DealSummary(dry).find(", card back. Hand 2: card back"), std::string::npos)
+      << DealSummary(dry);
 }
 
 }  // namespace

@@ -21,11 +21,12 @@
 #include "shoe/card_code.h"
 #include "trainer/frm_bj_main.h"
 #include "qtsupport/accessibility.h"
+#include "qtsupport/colours.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/pixels.h"
 #include "qtsupport/to_qstring.h"
 #include "trainer/trainer_layout.h"
-#include "trainer/view/frm_card_source.h"
+#include "resources/frm_card_source.h"
 #include "trainer/view/table_words.h"
 
 namespace vorpeth::view {
@@ -34,7 +35,6 @@ namespace {
 namespace layout = trainer_layout;
 
 constexpr int kNoPictureShown = -1;
-const QColor kTableGreen(0, 128, 0);
 
 // Every text of the window is bold.
 QFont Font(std::string_view family, double points) { return DesignFont(family, points, true); }
@@ -111,10 +111,11 @@ TrainerWindow::TrainerWindow(frmBJMain& form, QWidget* parent) : QMainWindow(par
 TrainerWindow::~TrainerWindow() { form_.SetChangeListener(nullptr); }
 
 void TrainerWindow::CreateTable() {
-  frame1_ = new QWidget(client_);
+  auto* table = new GroupedPanel(client_);
+  frame1_ = table;
   frame1_->setGeometry(PixelRect(layout::kFrame1));
   QPalette green = frame1_->palette();
-  green.setColor(QPalette::Window, kTableGreen);
+  green.setColor(QPalette::Window, TableGreen());
   frame1_->setPalette(green);
   frame1_->setAutoFillBackground(true);
   frame1_->setAccessibleName(QStringLiteral("Card table"));
@@ -146,6 +147,13 @@ void TrainerWindow::CreateTable() {
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
     lblCount_[static_cast<std::size_t>(hand)] = label;
+    // A screen reader meets each hand as a group of its four slots and its count.
+    QList<QWidget*> members;
+    for (int place = 1; place <= frmBJMain::kCardsPerHand; ++place) {
+      members.append(card_[static_cast<std::size_t>(hand * frmBJMain::kCardsPerHand + place - 1)]);
+    }
+    members.append(label);
+    table->Group(ToQString(HandName(hand)), members);
   }
   for (const auto& [index, alignment] :
        {std::pair{frmBJMain::kTableTotalTitle, Qt::AlignLeft},

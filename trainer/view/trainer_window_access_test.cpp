@@ -96,7 +96,7 @@ TEST_F(TrainerAccessTest, AnEmptyShoeDealsSlotsNamedCardBack) {
   EXPECT_EQ(Name(window->Card(2)), "card back");
 }
 
-TEST_F(TrainerAccessTest, CountsAreNamedByRoleWithTheirValueAndHiddenUntilShown) {
+TEST_F(TrainerAccessTest, CountsAreNamedByRoleAndHiddenUntilShown) {
   window->cmdDealBoard()->click();
   for (int i = 0; i < 12; ++i) {
     EXPECT_FALSE(Showing(window->lblCount(i))) << i;
@@ -117,7 +117,8 @@ TEST_F(TrainerAccessTest, CountsAreNamedByRoleWithTheirValueAndHiddenUntilShown)
                         Case{9, "Table Total", "1"}, Case{11, "Bet", "1 Unit"}}) {
     QAccessibleInterface* label = Access(window->lblCount(c.index));
     EXPECT_TRUE(Showing(window->lblCount(c.index))) << c.name;
-    EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("%1 %2").arg(c.name, c.value));
+    // The name is the role alone: a screen reader reads "Running Count: 1", not the value twice.
+    EXPECT_EQ(label->text(QAccessible::Name), c.name);
     EXPECT_EQ(label->text(QAccessible::Value), c.value) << c.name;
     ASSERT_NE(label->textInterface(), nullptr) << c.name;
     EXPECT_EQ(label->textInterface()->text(0, label->textInterface()->characterCount()), c.value);
@@ -138,6 +139,57 @@ TEST_F(TrainerAccessTest, CountsAreNamedByRoleWithTheirValueAndHiddenUntilShown)
   }
   window->cmdShuffle()->click();
   for (int i = 0; i < 12; ++i) EXPECT_FALSE(Showing(window->lblCount(i))) << i;
+}
+
+// Every labelled element of the window: its title names it and its value never repeats the name.
+TEST_F(TrainerAccessTest, NoNameIsRepeatedInItsOwnValueAndEveryTitleLabelsItsValue) {
+  window->cmdDealBoard()->click();
+  window->cmdShowCounts()->click();
+  int labelled = 0;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    QAccessibleInterface* access = Access(widget);
+    if (access == nullptr || !widget->isVisible()) continue;
+    const QString name = access->text(QAccessible::Name);
+    const QString value = access->text(QAccessible::Value);
+    if (!name.isEmpty() && !value.isEmpty()) {
+      EXPECT_FALSE(value.contains(name))
+          << name.toStdString() << " / " << value.toStdString();
+    }
+    if (!LabelledBy(widget).empty()) ++labelled;
+  }
+  EXPECT_EQ(labelled, 6);  // four counts below titles, two shoe displays
+}
+
+// Each hand is a group named "Hand 1" to "Hand 4" holding its four slots and its count, in the
+// place of the table's children where its first slot was; the widgets themselves do not move.
+TEST_F(TrainerAccessTest, HandsAreGroupsOfTheirSlotsAndCount) {
+  QAccessibleInterface* table = Access(window->Frame1());
+  EXPECT_EQ(table->text(QAccessible::Name), "Card table");
+  std::vector<QString> groups;
+  for (int i = 0; i < table->childCount(); ++i) {
+    QAccessibleInterface* child = table->child(i);
+    ASSERT_NE(child, nullptr) << i;
+    EXPECT_EQ(table->indexOfChild(child), i);
+    EXPECT_EQ(child->parent(), table);
+    if (child->role() == QAccessible::Grouping) groups.push_back(child->text(QAccessible::Name));
+  }
+  EXPECT_EQ(groups, (std::vector<QString>{"Hand 1", "Hand 2", "Hand 3", "Hand 4"}));
+  // Banner, four hands, the table total's title and value.
+  EXPECT_EQ(table->childCount(), 7);
+  for (int hand = 0; hand < 4; ++hand) {
+    QAccessibleInterface* group = table->child(1 + hand);
+    ASSERT_EQ(group->childCount(), 5);
+    for (int place = 0; place < 4; ++place) {
+      QAccessibleInterface* slot = group->child(place);
+      EXPECT_EQ(slot->object(), window->Card(hand * 4 + place + 1));
+      EXPECT_EQ(slot->parent(), group);
+      EXPECT_EQ(group->indexOfChild(slot), place);
+    }
+    EXPECT_EQ(group->child(4)->object(), window->lblCount(hand));
+    EXPECT_EQ(group->child(4)->parent(), group);
+    EXPECT_TRUE(table->rect().contains(group->rect())) << hand;
+  }
+  EXPECT_EQ(window->Card(1)->parentWidget(), window->Frame1());
 }
 
 TEST_F(TrainerAccessTest, EverythingOnTheTableHasAName) {
@@ -166,15 +218,11 @@ TEST_F(TrainerAccessTest, EachPressIsAnnouncedByANotificationThatDrawsNothing) {
   QAccessibleInterface* news = Access(announcer);
   EXPECT_EQ(news->role(), QAccessible::Notification);
   EXPECT_EQ(news->text(QAccessible::Name),
-            "Hand 1: Ten of Clubs, Eight of Clubs. Hand 2: Ace of Clubs, Ace of Spades. "
-            "Hand 3: King of Clubs, Seven of Clubs, Two of Clubs. "
-            "Hand 4: Two of Clubs, Three of Clubs, Four of Clubs, Five of Clubs. "
-            "Cards Left 405, Decks Left 7.79.");
+            "Hand 1: Ten, Eight. Hand 2: Ace, Ace. Hand 3: King, Seven, Two. "
+            "Hand 4: Two, Three, Four, Five. 405 left.");
   EXPECT_TRUE(Showing(announcer));
   window->cmdShowCounts()->click();
-  EXPECT_EQ(Name(announcer),
-            "Hand 1 count -1. Hand 2 count -2. Hand 3 count 0. Hand 4 count 4. Running Count 1. "
-            "True Count 0.13. Table Total 1. Bet 1 Unit.");
+  EXPECT_EQ(Name(announcer), "Running count 1, true count 0.13, table total 1, bet 1 Unit.");
   window->cmdShuffle()->click();
   EXPECT_EQ(Name(announcer), "Cards Left 416, Decks Left 8.");
   EXPECT_TRUE(announcer->size().isEmpty());

@@ -23,7 +23,7 @@
 #include "trainer/frm_bj_main.h"
 #include "trainer/testing/fake_host.h"
 #include "trainer/testing/stacked_shoe.h"
-#include "trainer/view/frm_card_source.h"
+#include "resources/frm_card_source.h"
 
 namespace vorpeth::view {
 namespace {
@@ -300,6 +300,34 @@ TEST_F(TrainerWindowTest, AGrabShowsTheGreenTableTheDealtCardsAndBlankSlots) {
   EXPECT_GT(compared, 100);
   // Below the table is the window's own background, not green.
   EXPECT_NE(grab.pixelColor(600, 420), green);
+}
+
+// The designed window at 100% with the default font, pixel for pixel as it was first drawn: after
+// a Deal and Show Counts, with every element of the table and the count area on show. Set
+// VORPETH_WRITE_GOLDEN=1 to draw the picture again after a change meant to alter the look.
+TEST_F(TrainerWindowTest, TheDesignedWindowAt100PercentIsPixelIdenticalToItsPicture) {
+  if (window->devicePixelRatioF() != 1.0) GTEST_SKIP() << "drawn at 100% only";
+  constexpr CardCode Ten = 8, Eight = 6, Ace = 12, AceOfSpades = 51, King = 11, Seven = 5,
+                     Two = 0, Three = 1, Four = 2, Five = 3;
+  Open(StackedShoe({Ten, Eight, Ace, AceOfSpades, King, Seven, Two, Two, Three, Four, Five}));
+  Click(window->cmdDealBoard());
+  Click(window->cmdShowCounts());
+  const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QString path = QStringLiteral(VORPETH_TRAINER_TESTDATA "/designed_window.png");
+  if (qEnvironmentVariableIntValue("VORPETH_WRITE_GOLDEN") == 1) {
+    ASSERT_TRUE(shown.save(path));
+  }
+  const QImage drawn = QImage(path).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), drawn.size());
+  int differing = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (shown.pixel(x, y) != drawn.pixel(x, y) && differing++ < 5) {
+        ADD_FAILURE() << "pixel " << x << "," << y << " differs";
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 // Thousands of random presses: after each, what the window shows agrees with the shoe.

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "dialogs/view/qt_services.h"
+#include "qtsupport/qt_services.h"
 #include "platform/system/file_system.h"
 #include "platform/system/testing/launch_probe.h"
 

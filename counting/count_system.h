@@ -1,16 +1,16 @@
 #pragma once
 
-// The counting systems the drill knows, as one table of tags per rank. Hi-Lo is the trainer's
-// own count; the others are the widely published alternatives a player may be learning.
+// The counting systems, as one table of tags per rank. Hi-Lo is the trainer's own count; the
+// others are the widely published alternatives a player may be learning.
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "shoe/card_code.h"
+#include "../shoe/card_code.h"
 
-namespace vorpeth::drill {
+namespace vorpeth {
 
 enum class CountSystemId : std::uint8_t { HiLo, KO, HiOptI, HiOptII, OmegaII, Zen, Red7 };
 
@@ -22,8 +22,6 @@ struct CountSystem {
   std::array<std::int8_t, kRanks> tags;
   // The tag of a red Seven (Diamonds, Hearts); only Red 7 gives it a tag of its own.
   std::int8_t redSeven;
-  // Sum of the tags over one 52-card deck: 0 for a balanced system.
-  int perDeck;
 };
 
 // Every system, Hi-Lo first.
@@ -36,8 +34,14 @@ const CountSystem& SystemOf(CountSystemId id);
 // std::out_of_range.
 int TagOf(const CountSystem& system, CardCode card);
 
+// Sum of the tags over one 52-card deck: 0 for a balanced system, the pivot step of an unbalanced
+// one (KO +4, Red 7 +2).
+int PerDeck(const CountSystem& system);
+
 // The lowest and highest running count that any cards of a shoe of `decks` decks can give.
+// A negative number of decks throws std::out_of_range, and a count beyond int
+// std::overflow_error.
 int LowestCount(const CountSystem& system, int decks);
 int HighestCount(const CountSystem& system, int decks);
 
-}  // namespace vorpeth::drill
+}  // namespace vorpeth

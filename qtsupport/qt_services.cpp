@@ -1,4 +1,4 @@
-#include "dialogs/view/qt_services.h"
+#include "qtsupport/qt_services.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "trainer/view/frm_card_source.h"
+#include "resources/frm_card_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "drill/count_system.h"
+#include "counting/count_system.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
-namespace vorpeth::drill {
+namespace vorpeth {
 namespace {
 
 // The published tags, Two to Ace, and the tag of a red Seven.
@@ -50,12 +50,23 @@ TEST(CountSystemTest, BalancedSystemsSumToZeroOverADeckAndUnbalancedOnesToTheirP
     int sum = 0;
     for (CardCode card = 0; card < kCardsPerDeck; ++card) sum += TagOf(system, card);
     EXPECT_EQ(sum, e.perDeck) << e.name;
-    EXPECT_EQ(system.perDeck, e.perDeck) << e.name;
+    EXPECT_EQ(PerDeck(system), e.perDeck) << e.name;
     // The widest counts a shoe can give, and they meet the deck's sum.
     EXPECT_EQ(LowestCount(system, 2) + HighestCount(system, 2), 2 * e.perDeck) << e.name;
   }
   EXPECT_EQ(HighestCount(SystemOf(CountSystemId::HiLo), 8), 160);
   EXPECT_EQ(LowestCount(SystemOf(CountSystemId::Zen), 1), -36);
+}
+
+TEST(CountSystemTest, AShoeTooLargeForAnIntCountThrowsRatherThanWraps) {
+  const CountSystem& zen = SystemOf(CountSystemId::Zen);  // 36 a deck either way
+  const int most = std::numeric_limits<int>::max() / 36;
+  EXPECT_EQ(HighestCount(zen, most), 36 * most);
+  EXPECT_EQ(LowestCount(zen, most), -36 * most);
+  EXPECT_THROW(HighestCount(zen, most + 1), std::overflow_error);
+  EXPECT_THROW(LowestCount(zen, most + 1), std::overflow_error);
+  EXPECT_EQ(HighestCount(zen, 0), 0);
+  EXPECT_THROW(HighestCount(zen, -1), std::out_of_range);
 }
 
 TEST(CountSystemTest, CodesThatAreNoCardHaveNoTag) {
@@ -66,4 +77,4 @@ TEST(CountSystemTest, CodesThatAreNoCardHaveNoTag) {
 }
 
 }  // namespace
-}  // namespace vorpeth::drill
+}  // namespace vorpeth

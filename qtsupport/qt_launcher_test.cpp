@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dialogs/view/qt_services.h"
+#include "qtsupport/qt_services.h"
 
 namespace vorpeth::view {
 namespace {

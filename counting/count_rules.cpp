@@ -1,4 +1,4 @@
-#include "shoe/count_rules.h"
+#include "counting/count_rules.h"
 
 #include <cmath>
 

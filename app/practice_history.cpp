@@ -1,0 +1,60 @@
+#include "app/practice_history.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+
+#include "platform/system/text_file.h"
+#include "progress/history_csv.h"
+#include "progress/sqlite/sqlite_store.h"
+
+namespace vorpeth::app {
+
+progress::AttemptRow HistoryRowOf(const drill::Attempt& attempt, progress::TimeStamp at) {
+  progress::AttemptRow row;
+  row.at = at;
+  switch (attempt.drill) {
+    case drill::DrillKind::Countdown:
+      row.drill = std::string(progress::kCountdownDrill);
+      break;
+    case drill::DrillKind::TrueCount:
+      row.drill = std::string(progress::kTrueCountDrill);
+      break;
+    case drill::DrillKind::Bet:
+      row.drill = std::string(progress::kBetDrill);
+      break;
+  }
+  row.system = attempt.system;
+  row.decks = attempt.decks;
+  row.right = attempt.right;
+  row.answer = attempt.answer;
+  row.rightAnswer = attempt.rightAnswer;
+  row.timeMs = attempt.time.count();
+  row.pace = attempt.pace;
+  row.paceReached = attempt.paceReached;
+  return row;
+}
+
+progress::TimeStamp SystemWallClock::Now() const {
+  const QDateTime now = QDateTime::currentDateTime();
+  return {now.toMSecsSinceEpoch(), static_cast<std::int32_t>(now.offsetFromUtc() / 60)};
+}
+
+int ExportHistoryCommand(const std::filesystem::path& history,
+                         const std::filesystem::path& target) {
+  std::vector<progress::AttemptRow> attempts;
+  std::vector<progress::ShoeSummaryRow> shoes;
+  std::string error;
+  if (!progress::ReadHistory(history, attempts, shoes, error)) {
+    std::fprintf(stderr, "vorpeth: the practice history %s cannot be read: %s\n",
+                 history.string().c_str(), error.c_str());
+    return 1;
+  }
+  if (const auto failure = WriteTextFile(target, progress::HistoryCsv(attempts, shoes))) {
+    std::fprintf(stderr, "vorpeth: %s\n", failure->c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace vorpeth::app

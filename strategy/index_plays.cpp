@@ -1,0 +1,198 @@
+#include "strategy/index_plays.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "strategy/internal/chart_at.h"
+
+namespace vorpeth {
+namespace {
+
+using strategy_internal::Engine;
+using strategy_internal::Shoe;
+
+Shoe ShoeOf(const std::array<double, kValues>& n) {
+  Shoe s;
+  s.n = n;
+  s.total = 0;
+  for (double c : n) s.total += c;
+  return s;
+}
+
+}  // namespace
+
+ValueTags TagsByValue(std::span<const std::int8_t, 13> tagsTwoToAce, std::int8_t redSeven) {
+  ValueTags tags{};
+  tags[kAceIndex] = tagsTwoToAce[12];
+  for (int rank = 0; rank < 8; ++rank) tags[static_cast<std::size_t>(rank + 1)] = tagsTwoToAce[static_cast<std::size_t>(rank)];
+  tags[6] = (tagsTwoToAce[5] + redSeven) / 2.0;  // a Seven: half the Sevens are red
+  double tens = 0;
+  for (int rank = 8; rank < 12; ++rank) tens += tagsTwoToAce[static_cast<std::size_t>(rank)];
+  tags[kTenIndex] = tens / 4;
+  return tags;
+}
+
+ValueTags TagsOf(const CountSystem& system) {
+  return TagsByValue(std::span<const std::int8_t, 13>(system.tags), system.redSeven);
+}
+
+namespace {
+struct SystemName {
+  CountSystemId id;
+  std::string_view key;
+};
+constexpr std::array<SystemName, 7> kSystemKeys = {{
+    {CountSystemId::HiLo, "hilo"},
+    {CountSystemId::KO, "ko"},
+    {CountSystemId::HiOptI, "hiopt1"},
+    {CountSystemId::HiOptII, "hiopt2"},
+    {CountSystemId::OmegaII, "omega2"},
+    {CountSystemId::Zen, "zen"},
+    {CountSystemId::Red7, "red7"},
+}};
+}  // namespace
+
+std::string_view SystemKey(CountSystemId id) {
+  for (const auto& s : kSystemKeys) {
+    if (s.id == id) return s.key;
+  }
+  throw std::out_of_range("SystemKey: no such count system");
+}
+
+std::optional<CountSystemId> SystemOfKey(std::string_view key) {
+  for (const auto& s : kSystemKeys) {
+    if (s.key == key) return s.id;
+  }
+  return std::nullopt;
+}
+
+std::array<double, kValues> ShiftedShoe(const TableRules& rules, const ValueTags& tags,
+                                        double trueCount) {
+  const Composition full = Composition::FullShoe(rules.decks);
+  std::array<double, kValues> n{};
+  double cards = 0;
+  double tagSum = 0;
+  for (int v = 0; v < kValues; ++v) {
+    n[static_cast<std::size_t>(v)] = full.cards[static_cast<std::size_t>(v)];
+    cards += n[static_cast<std::size_t>(v)];
+    tagSum += n[static_cast<std::size_t>(v)] * tags[static_cast<std::size_t>(v)];
+  }
+  // Tags measured from their mean over the shoe, so that an unbalanced system shifts the shoe
+  // about its own middle.
+  const double mean = tagSum / cards;
+  double spread = 0;  // sum of count * (tag - mean)^2
+  for (int v = 0; v < kValues; ++v) {
+    const double d = tags[static_cast<std::size_t>(v)] - mean;
+    spread += n[static_cast<std::size_t>(v)] * d * d;
+  }
+  const double tilt = spread > 0 ? trueCount * cards / (52 * spread) : 0;
+  for (int v = 0; v < kValues; ++v) {
+    const double d = tags[static_cast<std::size_t>(v)] - mean;
+    n[static_cast<std::size_t>(v)] *= kShoeLeft * std::max(0.0, 1 - tilt * d);
+  }
+  return n;
+}
+
+namespace {
+
+struct Finder {
+  Engine& engine;
+  const TableRules& rules;
+  const ValueTags& tags;
+
+  Play PlayAt(RowKind kind, int row, int up, double tc) {
+    return strategy_internal::CellAt(engine, kind, row, up, ShoeOf(ShiftedShoe(rules, tags, tc)))
+        .play;
+  }
+  // The count between low and high where the play turns from `below` to another.
+  double Crossing(RowKind kind, int row, int up, double low, double high, Play below) {
+    for (int step = 0; step < 12; ++step) {
+      const double mid = (low + high) / 2;
+      if (PlayAt(kind, row, up, mid) == below) {
+        low = mid;
+      } else {
+        high = mid;
+      }
+    }
+    return (low + high) / 2;
+  }
+};
+
+double InsuranceAt(const TableRules& rules, const ValueTags& tags, double tc) {
+  // Against an Ace, with the up card gone: worth taking when more than a third of the rest are
+  // tens.
+  const Shoe shoe = ShoeOf(ShiftedShoe(rules, tags, tc));
+  return 3 * shoe.n[kTenIndex] / (shoe.total - 1) - 1;
+}
+
+}  // namespace
+
+IndexTable ComputeIndexTable(const TableRules& rules, const ValueTags& tags) {
+  CheckRules(rules);
+  bool anyTag = false;
+  for (double t : tags) anyTag = anyTag || t != 0;
+  if (!anyTag) throw std::invalid_argument("a count system needs at least one card with a tag");
+  auto& engine = strategy_internal::ThreadEngine();
+  engine.SetRules(rules);
+
+  constexpr int kCounts = kHighestIndex - kLowestIndex + 1;
+  std::array<Chart, kCounts> charts;
+  for (int i = 0; i < kCounts; ++i) {
+    charts[static_cast<std::size_t>(i)] =
+        strategy_internal::ChartAt(engine, ShoeOf(ShiftedShoe(rules, tags, kLowestIndex + i)));
+  }
+  Finder finder{engine, rules, tags};
+  IndexTable table;
+  const auto scan = [&](RowKind kind, int row) {
+    for (int up : kChartColumns) {
+      for (int i = 0; i + 1 < kCounts; ++i) {
+        const Play low = charts[static_cast<std::size_t>(i)].Cell(kind, row, up).play;
+        const Play high = charts[static_cast<std::size_t>(i + 1)].Cell(kind, row, up).play;
+        if (low == high) continue;
+        IndexPlay p;
+        p.kind = kind;
+        p.row = row;
+        p.up = up;
+        p.below = low;
+        p.play = high;
+        p.crossing = finder.Crossing(kind, row, up, kLowestIndex + i, kLowestIndex + i + 1, low);
+        p.index = static_cast<int>(std::lround(p.crossing));
+        table.plays.push_back(p);
+      }
+    }
+  };
+  for (int t = 5; t <= Chart::kHardLast; ++t) scan(RowKind::Hard, t);
+  for (int t = Chart::kSoftFirst; t <= Chart::kSoftLast; ++t) scan(RowKind::Soft, t);
+  for (int v = 1; v < kValues; ++v) scan(RowKind::Pair, v);
+  scan(RowKind::Pair, kAceIndex);
+
+  double low = kLowestIndex;
+  double high = kHighestIndex;
+  if (InsuranceAt(rules, tags, low) < 0 && InsuranceAt(rules, tags, high) >= 0) {
+    for (int step = 0; step < 40; ++step) {
+      const double mid = (low + high) / 2;
+      (InsuranceAt(rules, tags, mid) < 0 ? low : high) = mid;
+    }
+    table.insuranceCrossing = (low + high) / 2;
+    table.insurance = static_cast<int>(std::lround(table.insuranceCrossing));
+  }
+  return table;
+}
+
+std::string ColumnName(int up) {
+  if (up == kAceIndex) return "A";
+  if (up == kTenIndex) return "10";
+  return std::string(ValueName(up));
+}
+
+std::string IndexCsv(const IndexTable& table) {
+  std::string csv = "hand,up,play,index\n";
+  for (const IndexPlay& p : table.plays) {
+    csv += RowLabel(p.kind, p.row) + "," + ColumnName(p.up) + "," +
+           std::string(ChartLetter(p.play)) + "," + std::to_string(p.index) + "\n";
+  }
+  if (table.insurance) csv += "insurance,A,I," + std::to_string(*table.insurance) + "\n";
+  return csv;
+}
+
+}  // namespace vorpeth
