@@ -17,7 +17,6 @@
 #include <random>
 #include <map>
 #include <set>
-#include <unistd.h>
 
 namespace vorpeth::progress {
 namespace {
@@ -289,7 +288,7 @@ TEST_F(SqliteStoreTest, AReadOnlyFolderIsLeftAsItIs) {
   const std::string before = ReadBytes(File());
   fs::permissions(File().parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
   fs::permissions(File(), fs::perms::owner_read);
-  if (::access(File().c_str(), W_OK) == 0) {
+  if (std::ofstream(File(), std::ios::app)) {  // opening to append changes nothing
     fs::permissions(File().parent_path(), fs::perms::owner_all);
     GTEST_SKIP() << "this user writes read-only files (root): the case cannot be made here";
   }
