@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -177,6 +179,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setMinimumHeight(150);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  FitRecordColumns();
   recordRow->addWidget(table_, 3);
   plot_ = new RecordPlotWidget(drill_.decimalSeparator(), this);
   recordRow->addWidget(plot_, 2);
@@ -441,8 +444,23 @@ void DrillWindow::ShowRecord() {
     }
   }
   recordShown_ = record.size();
+  FitRecordColumns();
   if (!record.empty()) table_->scrollToBottom();
   plot_->SetRecord(record);
+}
+
+void DrillWindow::changeEvent(QEvent* event) {
+  FormDialog::changeEvent(event);
+  if (event->type() == QEvent::FontChange && table_ != nullptr) FitRecordColumns();
+}
+
+void DrillWindow::FitRecordColumns() {
+  // Every column whole, in whatever font the system draws: the table asks for the width its
+  // columns take, with room for the scroll bar the rows will bring, and the window makes room.
+  table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  const int needed = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                     table_->verticalScrollBar()->sizeHint().width();
+  if (needed > table_->minimumWidth()) table_->setMinimumWidth(needed);
 }
 
 void DrillWindow::SaveAsCsv() {
@@ -465,7 +483,7 @@ bool DrillWindow::SaveRecordTo(const QString& path) {
   status_->setText(QStringLiteral("The record of %1 is saved to %2.")
                        .arg(ToQString(drill::Plural(static_cast<long long>(drill_.Record().size()),
                                                     "attempt", "attempts")))
-                       .arg(path));
+                       .arg(QDir::toNativeSeparators(path)));
   return true;
 }
 

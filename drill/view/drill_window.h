@@ -79,10 +79,16 @@ class DrillWindow : public FormDialog {
   // What a screen reader is told last: the cards just dealt, or the verdict.
   Announcer* announcer() const { return announcer_; }
 
+ protected:
+  // A new font (the system's, or a larger text size) widens the record's columns: the table makes
+  // room for them again.
+  void changeEvent(QEvent* event) override;
+
  private:
   void CreateSettings(QWidget* box);
   void ShowModel();
   void ShowRecord();
+  void FitRecordColumns();
   void Announce(QWidget* focusTarget);
   QWidget* FocusTarget() const;
   void SaveAsCsv();

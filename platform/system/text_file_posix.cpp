@@ -15,7 +15,9 @@ namespace vorpeth {
 namespace {
 
 std::string Failure(const std::filesystem::path& path, const std::string& why) {
-  return Utf8Path(path) + " could not be written: " + why + ".";
+  // The path as the system writes it (on Windows with backslashes).
+  return Utf8Path(std::filesystem::path(path).make_preferred()) + " could not be written: " + why +
+         ".";
 }
 
 std::string ErrnoText(int error) { return std::strerror(error); }

@@ -13,7 +13,9 @@ namespace vorpeth {
 namespace {
 
 std::string Failure(const std::filesystem::path& path, const std::string& why) {
-  return Utf8Path(path) + " could not be written: " + why + ".";
+  // The path as the system writes it (on Windows with backslashes).
+  return Utf8Path(std::filesystem::path(path).make_preferred()) + " could not be written: " + why +
+         ".";
 }
 
 // The system's own words for an error, in UTF-8 whatever the code page.
