@@ -162,11 +162,16 @@ class BasicRound {
  public:
   static constexpr int kDealer = -1;
 
-  // The rules and the shoe must outlive the round; `listener` may be null.
+  // The rules and the shoe must outlive the round; `listener` may be null (a silent round never
+  // calls it).
   BasicRound(const PlayRules& rules, TableShoe& shoe, RoundListener* listener = nullptr)
       : rules_(&rules), shoe_(&shoe), listener_(listener) {}
 
-  void SetListener(RoundListener* listener) { listener_ = listener; }
+  void SetListener(RoundListener* listener)
+    requires kEvents
+  {
+    listener_ = listener;
+  }
 
   // Starts a round with one bet in units per seat (1 to 7 seats; 0 sits a seat out; at least
   // one bet). A bet outside 0 to 1,000,000 units, or no bet at all, throws std::invalid_argument.
