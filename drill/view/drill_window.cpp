@@ -449,6 +449,13 @@ void DrillWindow::ShowModel() {
     estimateChoice_->setCurrentIndex(estimateChoice_->findData(static_cast<int>(s.deckEstimate)));
     showLeft_->setChecked(s.showCardsLeft);
   }
+  // The focus goes to the phase's control before any setting it may be on is disabled, so that
+  // it never runs through the settings on its way: a screen reader would name each of them.
+  if (QWidget* target = FocusTarget(); target != lastTarget_) {
+    target->setEnabled(true);
+    lastTarget_ = target;
+    target->setFocus(Qt::OtherFocusReason);
+  }
   drillChoice_->setEnabled(ready);
   systemChoice_->setEnabled(ready && s.drill != DrillKind::Bet);
   decks_->setEnabled(ready && s.drill != DrillKind::Bet);
