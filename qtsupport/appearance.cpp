@@ -136,6 +136,11 @@ QRect AvailableArea(const QWidget* window) {
 }
 
 void FitIntoScreen(QWidget* window) {
+  // The size the window will show at: its layout's least size is only applied when shown.
+  if (window->layout() != nullptr) {
+    window->layout()->activate();
+    window->resize(window->size().expandedTo(window->minimumSize()));
+  }
   const QRect area = AvailableArea(window);
   const QSize frame = FrameAllowance(window);
   const QSize room = area.size() - frame;
