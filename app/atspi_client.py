@@ -36,11 +36,15 @@ class Client:
         self.program = program
         self.failures = []
         self.spoken = []
+        self.named = {}
         self.app = None
         self.heard = 0
         self.process = None
         self.steps = [self.find_window, self.deal, self.read_deal, self.show_counts,
-                      self.read_counts, self.exit]
+                      self.read_counts, self.open_drill, self.find_drill, self.start_countdown]
+        self.steps += [self.read_card, self.next_card] * (DRILL_CARDS - 1)
+        self.steps += [self.read_card, self.stop_countdown, self.read_question,
+                       self.close_drill, self.exit]
 
     # -- helpers ---------------------------------------------------------------------------
 
@@ -49,7 +53,7 @@ class Client:
         if not ok:
             self.failures.append(what)
 
-    def all_objects(self):
+    def all_objects(self, root=None):
         found = []
 
         def walk(obj, depth=0):
@@ -59,7 +63,7 @@ class Client:
             for i in range(obj.childCount):
                 walk(obj.getChildAtIndex(i), depth + 1)
 
-        walk(self.app)
+        walk(root or self.app)
         return found
 
     @staticmethod
@@ -96,6 +100,13 @@ class Client:
     def on_showing(self, event):
         if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
             self.spoken.append(event.source.name)
+            if os.environ.get("ATSPI_DEBUG"):
+                print("      heard %r (%r)" % (event.source.name, self.named.get(hash(event.source))))
+
+    def on_named(self, event):
+        if os.environ.get("ATSPI_DEBUG"):
+            print("      named %s %r" % (event.source.getRoleName(), event.any_data))
+        self.named[hash(event.source)] = event.any_data
 
     # -- steps -----------------------------------------------------------------------------
 
@@ -226,6 +237,74 @@ class Client:
                     values["Bet"]), "Show Counts was announced in one sentence: %r" % said)
         return True
 
+    # -- the Count Drill: a countdown dealt at the player's own key presses, read card by card --
+
+    def open_drill(self):
+        item = self.by_role_and_name(pyatspi.ROLE_MENU_ITEM, "Count Drill...")
+        self.check(item is not None, "Tools offers Count Drill...")
+        item.queryAction().doAction(0)
+        return True
+
+    def find_drill(self):
+        self.drill = self.by_role_and_name(pyatspi.ROLE_DIALOG, "Count Drill") or \
+            self.by_role_and_name(pyatspi.ROLE_FRAME, "Count Drill")
+        if self.drill is None:
+            return False
+        own = self.by_role_and_name(pyatspi.ROLE_CHECK_BOX, "Deal at my own key presses")
+        self.check(own is not None, "the drill offers dealing at the player's own key presses")
+        own.queryAction().doAction(0)
+        return True
+
+    def start_countdown(self):
+        self.drill_cards = []
+        self.heard = len(self.spoken)
+        self.press("Start")
+        return True
+
+    def read_card(self):
+        """Once the card is announced: one notification, the shown card's rank and nothing else."""
+        if not self.announced():
+            return False
+        said = self.spoken[self.heard:]
+        shown = [o for o in self.all_objects(self.drill)
+                 if o.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE)
+                 and CARD.match(o.name or "") and self.showing(o)]
+        card = shown[0].name if shown else ""
+        self.drill_cards.append(card)
+        number = len(self.drill_cards)
+        self.check(len(said) == 1 and said[0] == card.split(" ")[0],
+                   "drill card %d is heard by its rank alone: %r for %r" % (number, said, card))
+        return True
+
+    def next_card(self):
+        self.heard = len(self.spoken)
+        self.press("Next Cards")
+        return True
+
+    def stop_countdown(self):
+        self.heard = len(self.spoken)
+        self.press("Stop")
+        return True
+
+    def read_question(self):
+        if not self.announced():
+            return False
+        question = "Type the running count of the %d cards seen and press Enter." % DRILL_CARDS
+        self.check(self.spoken[self.heard:] == [question],
+                   "after Stop the question is heard: %r" % self.spoken[self.heard:])
+        prompt = [o for o in self.all_objects() if o.getRole() == pyatspi.ROLE_LABEL and o.name == "Prompt"]
+        self.check(len(prompt) == 1 and self.text_of(prompt[0]) == question,
+                   "the prompt's text is readable (%r)" % (prompt and self.text_of(prompt[0])))
+        self.check(len(self.drill_cards) == DRILL_CARDS and all(CARD.match(c) for c in self.drill_cards),
+                   "the countdown's %d cards were read back in order: %s" %
+                   (DRILL_CARDS, ", ".join(self.drill_cards)))
+        return True
+
+    def close_drill(self):
+        self.press("Stop")  # drops the attempt
+        self.press("Close")
+        return True
+
     def exit(self):
         self.press("Exit")
         return True
@@ -237,6 +316,7 @@ class Client:
         self.process = subprocess.Popen([self.program], env=env, stdin=subprocess.DEVNULL)
         # The events a screen reader listens to; the program sends only what someone hears.
         pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.on_named, "object:property-change:accessible-name")
         pyatspi.Registry.registerEventListener(self.on_any, "object:property-change",
                                                "object:state-changed", "object:children-changed",
                                                "window")
@@ -275,6 +355,8 @@ class Client:
         pyatspi.Registry.stop()
         return False
 
+
+DRILL_CARDS = 10
 
 COUNT_ROLES = ["Hand 1 count", "Hand 2 count", "Hand 3 count", "Hand 4 count", "Running Count",
                "True Count", "Table Total", "Bet"]

@@ -45,5 +45,16 @@ for file in $icons; do
   esac
 done
 
+# What a software centre and a menu tell of the program name each of its windows, and the newest
+# release says what it adds.
+grep -q "Count Drill" "$metainfo" || fail "the AppStream file does not name the Count Drill"
+newest=$(sed -n '/<releases>/,/<\/release>/p' "$metainfo")
+echo "$newest" | grep -q "Count Drill" || fail "the newest release does not name the Count Drill"
+case $(key Comment) in
+  *"Count Drill"*) ;;
+  *) fail "the desktop entry's Comment does not name the Count Drill: $(key Comment)" ;;
+esac
+key Keywords | grep -qi "count drill" || fail "the desktop entry's Keywords lack the Count Drill"
+
 echo "desktop entry, AppStream file and icons of $id:"
 echo "$icons" | sed "s|^$prefix/||"

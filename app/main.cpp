@@ -7,8 +7,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/appearance_settings.h"
 #include "app/practice_history.h"
 #include "app/trainer_app.h"
+#include "platform/system/high_contrast.h"
 #include "progress/sqlite/sqlite_store.h"
 #include "trainer/view/trainer_window.h"
 
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   vorpeth::app::SetUpApplication();
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  for (const QString& unknown : vorpeth::app::LoadAppearance(arguments, vorpeth::SystemHighContrast())) {
+    std::fprintf(stderr, "vorpeth: ignoring the argument %s\n", qPrintable(unknown));
+  }
   auto clock = std::make_shared<vorpeth::app::SystemWallClock>();
   vorpeth::progress::OpenedStore history =
       vorpeth::progress::OpenHistory(vorpeth::progress::DefaultHistoryFile(), clock->Now());

@@ -9,15 +9,18 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/appearance_settings.h"
 #include "dialogs/view/dialog_manager.h"
 #include "qtsupport/qt_services.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "table/view/table_window.h"
 #include "app/practice_history.h"
 #include "progress/view/progress_window.h"
 #include "platform/app_info.h"
 #include "platform/system/file_system.h"
 #include "platform/system/registry.h"
+#include "qtsupport/appearance.h"
 #include "resources/resource_paths.h"
 #include "trainer/number_text.h"
 #include "trainer/view/trainer_window.h"
@@ -68,6 +71,7 @@ struct TrainerApp::Dialogs {
 struct TrainerApp::DrillView {
   QPointer<view::DrillWindow> window;
   QPointer<view::ProgressWindow> progress;
+  QPointer<view::TableWindow> table;
 };
 
 TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
@@ -87,11 +91,16 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
   szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
   QObject::connect(szCountDrill_, &QAction::triggered, [this] { OpenCountDrill(); });
   window_->szTools()->addAction(szCountDrill_);
+  szTablePlay_ = new QAction(QStringLiteral("Table Play..."), window_.get());
+  szTablePlay_->setObjectName(QStringLiteral("szTablePlay"));
+  QObject::connect(szTablePlay_, &QAction::triggered, [this] { OpenTablePlay(); });
+  window_->szTools()->addAction(szTablePlay_);
   szProgress_ = new QAction(QStringLiteral("Progress..."), window_.get());
   szProgress_->setObjectName(QStringLiteral("szProgress"));
   QObject::connect(szProgress_, &QAction::triggered, [this] { OpenProgress(); });
   window_->szTools()->addAction(szProgress_);
   drill_->SetRecordListener([this](const drill::Attempt& attempt) { KeepAttempt(attempt); });
+  AddAppearanceMenu(window_->szTools());
   if (!end_) {
     end_ = [] { QCoreApplication::exit(0); };
   }
@@ -101,6 +110,7 @@ TrainerApp::~TrainerApp() {
   drill_->SetRecordListener(nullptr);
   delete drillView_->window;
   delete drillView_->progress;
+  delete drillView_->table;
 }
 
 view::TrainerWindow& TrainerApp::window() { return *window_; }
@@ -108,19 +118,59 @@ frmBJMain& TrainerApp::form() { return *form_; }
 
 void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
-view::DialogManager& TrainerApp::dialogs() { return dialogs_->manager; }
+view::DialogManager& TrainerApp::DialogViews() { return dialogs_->manager; }
 
 void TrainerApp::OpenCountDrill() {
-  if (!drillView_->window) {
+  const bool opening = !drillView_->window;
+  if (opening) {
     drillView_->window = new view::DrillWindow(*drill_, dialogs_->alert);
   }
   view::DrillWindow* window = drillView_->window;
+  if (opening) {
+    // Inside the screen, and beside the trainer rather than over it where there is room.
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
+  }
   window->show();
   window->raise();
   window->activateWindow();
 }
 
-view::DrillWindow* TrainerApp::drillView() const { return drillView_->window; }
+view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->window; }
+
+void TrainerApp::OpenTablePlay() {
+  const bool opening = !drillView_->table;
+  if (opening) {
+    drillView_->table = new view::TableWindow();
+    // Each shoe's summary goes into the practice history beside the drill's attempts.
+    drillView_->table->SetShoeListener([this](const table::TableSettings& settings, const table::ShoeSummary& shoe) {
+      progress::ShoeSummaryRow row;
+      row.at = clock_->Now();
+      row.system = std::string(SystemOf(settings.system).name);
+      row.decks = settings.rules.decks;
+      row.rounds = shoe.rounds;
+      row.hands = shoe.hands;
+      row.betErrors = shoe.betErrors;
+      row.playErrors = shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors;
+      row.evLost = shoe.evLost;
+      if (!history_->AddShoeSummary(row) && !toldWriteFailure_) {
+        toldWriteFailure_ = true;
+        dialogs_->alert.Show(kAppTitle, history_->Notice());
+      }
+      if (drillView_->progress) drillView_->progress->Refresh();
+    });
+  }
+  view::TableWindow* window = drillView_->table;
+  if (opening) {
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+view::TableWindow* TrainerApp::tableView() const { return drillView_->table; }
 
 void TrainerApp::OpenProgress() {
   if (!drillView_->progress) {
@@ -135,7 +185,7 @@ void TrainerApp::OpenProgress() {
   window->activateWindow();
 }
 
-view::ProgressWindow* TrainerApp::progressView() const { return drillView_->progress; }
+view::ProgressWindow* TrainerApp::OpenProgressWindow() const { return drillView_->progress; }
 
 void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
   progress::AttemptRow row = HistoryRowOf(attempt, clock_->Now());
@@ -159,6 +209,7 @@ void TrainerApp::EndProgram() {
   dialogs_->manager.CloseAll();
   delete drillView_->window;
   delete drillView_->progress;
+  delete drillView_->table;
   window_->hide();
   end_();
 }

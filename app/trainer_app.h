@@ -18,6 +18,7 @@ namespace vorpeth::view {
 class DialogManager;
 class DrillWindow;
 class ProgressWindow;
+class TableWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
 
@@ -46,7 +47,7 @@ class TrainerApp final : public TrainerHost {
 
   view::TrainerWindow& window();
   frmBJMain& form();
-  view::DialogManager& dialogs();
+  view::DialogManager& DialogViews();
 
   void OpenOptions() override;
   void OpenAbout() override;
@@ -54,20 +55,25 @@ class TrainerApp final : public TrainerHost {
   // to the front. The drill and its session record live as long as the program.
   void OpenCountDrill();
   QAction* szCountDrill() const { return szCountDrill_; }
+  // "Table Play..." beside it: opens the Table Play window unless it is open, then brings it to
+  // the front. The window keeps its own sitting, dealt from a shoe of its own.
+  void OpenTablePlay();
+  QAction* szTablePlay() const { return szTablePlay_; }
+  view::TableWindow* tableView() const;
   // The open drill window, or nullptr.
-  view::DrillWindow* drillView() const;
-  drill::CountDrill& drill() { return *drill_; }
+  view::DrillWindow* OpenDrillWindow() const;
+  drill::CountDrill& Drill() { return *drill_; }
   // "Progress..." in the Tools menu: opens the Progress window unless it is open, then brings it
   // to the front.
   void OpenProgress();
   QAction* szProgress() const { return szProgress_; }
-  view::ProgressWindow* progressView() const;
-  progress::ProgressStore& history() { return *history_; }
+  view::ProgressWindow* OpenProgressWindow() const;
+  progress::ProgressStore& History() { return *history_; }
   // Tells the user what they must know about the history (moved aside, nothing kept), once.
   void ShowHistoryNotice(const std::string& notice);
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
   void EndProgram() override;
-  bool ending() const { return ending_; }
+  bool Ending() const { return ending_; }
 
  private:
   struct Dialogs;
@@ -83,6 +89,7 @@ class TrainerApp final : public TrainerHost {
   struct DrillView;
   std::unique_ptr<DrillView> drillView_;
   QAction* szCountDrill_ = nullptr;
+  QAction* szTablePlay_ = nullptr;
   QAction* szProgress_ = nullptr;
   void KeepAttempt(const drill::Attempt& attempt);
 };

@@ -15,19 +15,26 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QFile>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <QMenu>
 
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "app/appearance_settings.h"
 #include "dialogs/frm_options.h"
 #include "progress/sqlite/sqlite_store.h"
 #include "progress/testing/fake_wall_clock.h"
 #include "progress/view/progress_window.h"
+#include "qtsupport/appearance.h"
 #include "testing/message_box_watch.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "table/view/table_window.h"
 #include "dialogs/view/dialog_manager.h"
 #include "trainer/view/trainer_window.h"
 
@@ -52,7 +59,7 @@ TEST(TrainerAppTest, EachExitEndsTheProgramOnce) {
         break;
     }
     EXPECT_EQ(ended, 1) << exit;
-    EXPECT_TRUE(trainer.ending());
+    EXPECT_TRUE(trainer.Ending());
     EXPECT_FALSE(trainer.window().isVisible()) << exit;
   }
 }
@@ -83,13 +90,13 @@ TEST(TrainerAppTest, MenuItemsOpenOneModelessDialogEachAndTheTrainerStaysUsable)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   trainer.window().szOptions()->trigger();
-  QPointer<QWidget> options = trainer.dialogs().OptionsView();
+  QPointer<QWidget> options = trainer.DialogViews().OptionsView();
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->isVisible());
   EXPECT_FALSE(options->isModal());
   EXPECT_EQ(options->parentWidget(), nullptr);  // no owner
   trainer.window().szOptions()->trigger();      // only brings it to the front
-  EXPECT_EQ(trainer.dialogs().OptionsView(), options);
+  EXPECT_EQ(trainer.DialogViews().OptionsView(), options);
   const QWidgetList windows = QApplication::topLevelWidgets();
   EXPECT_EQ(
       std::count_if(windows.begin(), windows.end(),
@@ -97,7 +104,7 @@ TEST(TrainerAppTest, MenuItemsOpenOneModelessDialogEachAndTheTrainerStaysUsable)
       1);
 
   trainer.window().szAbout2()->trigger();
-  QPointer<QWidget> about = trainer.dialogs().AboutView();
+  QPointer<QWidget> about = trainer.DialogViews().AboutView();
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());
   EXPECT_EQ(about->windowTitle(), "About Vorpeth");
@@ -113,14 +120,14 @@ TEST(TrainerAppTest, OptionsChangeNothingInTheTrainer) {
   TrainerApp trainer(MakeClockRandom(), [] {});
   trainer.window().show();
   trainer.window().szOptions()->trigger();
-  QComboBox* combo = trainer.dialogs().OptionsView()->cmbNumberDecks();
-  QCheckBox* check = trainer.dialogs().OptionsView()->Check1();
+  QComboBox* combo = trainer.DialogViews().OptionsView()->cmbNumberDecks();
+  QCheckBox* check = trainer.DialogViews().OptionsView()->Check1();
   ASSERT_NE(combo, nullptr);
   ASSERT_NE(check, nullptr);
   combo->setCurrentIndex(combo->findText("1"));
   check->setChecked(true);
-  QTest::mouseClick(trainer.dialogs().OptionsView()->cmdOK(), Qt::LeftButton);
-  EXPECT_EQ(trainer.dialogs().Options().iShowCounts(), 1);
+  QTest::mouseClick(trainer.DialogViews().OptionsView()->cmdOK(), Qt::LeftButton);
+  EXPECT_EQ(trainer.DialogViews().Options().iShowCounts(), 1);
   QTest::mouseClick(trainer.window().cmdDealBoard(), Qt::LeftButton);
   EXPECT_FALSE(trainer.window().lblCount(0)->isVisible());  // counts still wait for Show Counts
   QTest::mouseClick(trainer.window().cmdShuffle(), Qt::LeftButton);
@@ -133,8 +140,8 @@ TEST(TrainerAppTest, ExitClosesTheOpenDialogsWithTheProgram) {
   trainer.window().show();
   trainer.window().szAbout2()->trigger();
   trainer.window().szOptions()->trigger();
-  QPointer<QWidget> about = trainer.dialogs().AboutView();
-  QPointer<QWidget> options = trainer.dialogs().OptionsView();
+  QPointer<QWidget> about = trainer.DialogViews().AboutView();
+  QPointer<QWidget> options = trainer.DialogViews().OptionsView();
   QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ended, 1);
@@ -148,23 +155,30 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 3);
+  ASSERT_EQ(tools.size(), 6);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
-  EXPECT_EQ(tools[2]->text(), "Progress...");
+  EXPECT_EQ(tools[2]->text(), "Table Play...");
+  EXPECT_EQ(tools[3]->text(), "Progress...");
+  EXPECT_EQ(tools[4]->text(), "Text Size");
+  EXPECT_EQ(tools[5]->text(), "High Contrast");
 
   tools[1]->trigger();
-  QPointer<view::DrillWindow> drill = trainer.drillView();
+  QPointer<view::DrillWindow> drill = trainer.OpenDrillWindow();
   ASSERT_NE(drill, nullptr);
   EXPECT_TRUE(drill->isVisible());
   EXPECT_FALSE(drill->isModal());
+  // Beside the trainer, not over it, and inside the screen.
+  const QRect area = drill->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(drill->frameGeometry())) << drill->x() << "," << drill->y();
+  EXPECT_FALSE(drill->frameGeometry().intersects(trainer.window().frameGeometry()));
   tools[1]->trigger();
-  EXPECT_EQ(trainer.drillView(), drill) << "one drill window, brought to the front";
+  EXPECT_EQ(trainer.OpenDrillWindow(), drill) << "one drill window, brought to the front";
 
   // The drill deals from its own shoe: the trainer's stays full and keeps working.
   QTest::mouseClick(drill->StartButton(), Qt::LeftButton);
   QTest::mouseClick(drill->StopButton(), Qt::LeftButton);
-  EXPECT_EQ(trainer.drill().CardsSeen(), 1);
+  EXPECT_EQ(trainer.Drill().CardsSeen(), 1);
   EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
   QTest::mouseClick(trainer.window().cmdDealBoard(), Qt::LeftButton);
   EXPECT_NE(trainer.window().txtCardsLeft()->text(), "416");
@@ -175,9 +189,54 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   EXPECT_TRUE(drill.isNull());
 }
 
+TEST(TrainerAppTest, TablePlaySitsBesideTheCountDrillOpensOnceAndClosesWithTheProgram) {
+  int ended = 0;
+  TrainerApp trainer(MakeClockRandom(), [&] { ++ended; });
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  trainer.szTablePlay()->trigger();
+  QPointer<view::TableWindow> table = trainer.tableView();
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  trainer.szTablePlay()->trigger();
+  EXPECT_EQ(trainer.tableView(), table) << "one table window, brought to the front";
+  // The table deals from a shoe of its own: the trainer's stays full.
+  QTest::mouseClick(table->DealButton(), Qt::LeftButton);
+  EXPECT_EQ(trainer.window().txtCardsLeft()->text(), "416");
+
+  // A shoe played to its end is kept in the practice history.
+  table::TableSettings quick;
+  quick.rules.decks = 1;
+  quick.seats = 1;
+  quick.playerSeat = 0;
+  quick.indices = table::IndexSet::None;
+  quick.pace = std::chrono::milliseconds(0);
+  quick.stopOnMistake = false;
+  quick.countChecks = table::CountCheckWhen::Never;
+  ASSERT_TRUE(table->Apply(quick));
+  table::TableSession& session = table->Session();
+  for (int i = 0; i < 500 && session.Phase() != table::TablePhase::ShoeOver; ++i) {
+    if (session.Phase() == table::TablePhase::Betting) session.Deal();
+    else if (session.Phase() == table::TablePhase::Insurance) session.Insure(false);
+    else if (session.Phase() == table::TablePhase::Playing) session.Act(Action::Stand);
+  }
+  ASSERT_EQ(session.Phase(), table::TablePhase::ShoeOver);
+  const int rounds = session.CurrentShoe().rounds;
+  session.Continue();
+  const auto shoes = trainer.History().ShoeSummaries();
+  ASSERT_EQ(shoes.size(), 1u);
+  EXPECT_EQ(shoes[0].rounds, rounds);
+  EXPECT_EQ(shoes[0].decks, 1);
+  EXPECT_EQ(shoes[0].system, "Hi-Lo");
+  QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(table.isNull());
+}
+
 // Answers one countdown in the open drill window: Start, Stop after the first card, then `answer`.
 void AnswerACountdown(TrainerApp& trainer, const char* answer) {
-  view::DrillWindow* drill = trainer.drillView();
+  view::DrillWindow* drill = trainer.OpenDrillWindow();
   QTest::mouseClick(drill->StartButton(), Qt::LeftButton);
   QTest::mouseClick(drill->StopButton(), Qt::LeftButton);
   drill->AnswerField()->setText(QString::fromLatin1(answer));
@@ -195,21 +254,21 @@ TEST(TrainerAppTest, EveryGradedAttemptIsKeptAndOutlivesTheProgram) {
     trainer.window().show();
     trainer.OpenCountDrill();
     trainer.szProgress()->trigger();
-    view::ProgressWindow* progress = trainer.progressView();
+    view::ProgressWindow* progress = trainer.OpenProgressWindow();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->DayTable()->rowCount(), 0);
 
     AnswerACountdown(trainer, "0");
     clock->Advance(std::chrono::minutes(1));
     AnswerACountdown(trainer, "99");  // beyond any count of one deck: not graded
-    trainer.drillView()->AnswerField()->setText(QStringLiteral("1"));
-    QTest::keyClick(trainer.drillView()->AnswerField(), Qt::Key_Return);
-    ASSERT_EQ(trainer.drill().Record().size(), 2u);
+    trainer.OpenDrillWindow()->AnswerField()->setText(QStringLiteral("1"));
+    QTest::keyClick(trainer.OpenDrillWindow()->AnswerField(), Qt::Key_Return);
+    ASSERT_EQ(trainer.Drill().Record().size(), 2u);
     // The open Progress window follows each attempt as it is kept.
     ASSERT_EQ(progress->DayTable()->rowCount(), 1);
     EXPECT_EQ(progress->DayTable()->item(0, 1)->text(), "2");
     trainer.szProgress()->trigger();
-    EXPECT_EQ(trainer.progressView(), progress) << "one Progress window, brought to the front";
+    EXPECT_EQ(trainer.OpenProgressWindow(), progress) << "one Progress window, brought to the front";
   }
   // The program ended; the next one finds both attempts.
   progress::OpenedStore again = progress::OpenHistory(file, clock->Now());
@@ -256,9 +315,57 @@ TEST(TrainerAppTest, AHistoryThatStopsWritingIsToldOnceAndTheDrillGoesOn) {
   testing::MessageBoxWatch second([](QMessageBox&) {});
   AnswerACountdown(trainer, "0");
   EXPECT_EQ(failing->tries, 2);
-  EXPECT_EQ(trainer.drill().Record().size(), 2u);
+  EXPECT_EQ(trainer.Drill().Record().size(), 2u);
   QTest::qWait(50);
   EXPECT_FALSE(second.Found());
+}
+
+// Text Size and High Contrast from the Tools menu: the window changes at once, and the choice is
+// kept for the next start, which the command line can override for one run.
+TEST(TrainerAppTest, TextSizeAndHighContrastChangeTheWindowAndAreKept) {
+  QStandardPaths::setTestModeEnabled(true);
+  QFile::remove(AppearanceFile());
+  {
+    TrainerApp trainer(MakeClockRandom(), [] {});
+    trainer.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+    auto* sizes = trainer.window().szTools()->findChild<QMenu*>("szTextSize");
+    ASSERT_NE(sizes, nullptr);
+    QStringList offered;
+    for (QAction* a : sizes->actions()) offered << a->text();
+    EXPECT_EQ(offered, (QStringList{"100%", "125%", "150%", "175%", "200%", "300%"}));
+    EXPECT_TRUE(sizes->actions()[0]->isChecked());
+    sizes->actions()[2]->trigger();
+    EXPECT_EQ(trainer.window().Scale(), 1.5);
+    auto* contrast = trainer.window().szTools()->findChild<QAction*>("szHighContrast");
+    ASSERT_NE(contrast, nullptr);
+    contrast->trigger();
+    EXPECT_EQ(trainer.window().Frame1()->palette().color(QPalette::Window),
+              view::HighContrastTable());
+  }
+  view::Appearance::Instance().SetUserTextScale(1.0);
+  view::Appearance::Instance().SetHighContrast(false);
+  EXPECT_EQ(LoadAppearance({}, false), QStringList{});
+  EXPECT_EQ(view::Appearance::Instance().UserTextScale(), 1.5);
+  EXPECT_TRUE(view::Appearance::Instance().HighContrast());
+  EXPECT_EQ(LoadAppearance({"--text-size=200", "--text-size=900", "--bogus"}, false),
+            (QStringList{"--text-size=900", "--bogus"}));
+  EXPECT_EQ(view::Appearance::Instance().UserTextScale(), 2.0);
+  QFile::remove(AppearanceFile());
+  view::Appearance::Instance().SetUserTextScale(1.0);
+  view::Appearance::Instance().SetHighContrast(false);
+  // Nothing chosen yet: the system's own setting is followed, until the player chooses.
+  LoadAppearance({}, true);
+  EXPECT_TRUE(view::Appearance::Instance().HighContrast());
+  {
+    QSettings kept(AppearanceFile(), QSettings::IniFormat);
+    kept.setValue("appearance/high_contrast", false);
+  }
+  LoadAppearance({}, true);
+  EXPECT_FALSE(view::Appearance::Instance().HighContrast());
+  QFile::remove(AppearanceFile());
+  view::Appearance::Instance().SetHighContrast(false);
+  QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace

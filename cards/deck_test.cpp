@@ -125,8 +125,8 @@ TEST(DeckTest, ShuffleCutsAtTwentySixThenDrawsWithFactorN_AllZero) {
   for (int k = 27; k < 52; ++k)
     expected[static_cast<std::size_t>(k)] = static_cast<CardCode>(78 - k);
   EXPECT_EQ(Slots(deck), expected);
-  EXPECT_EQ(random->reseeds(), 1);
-  EXPECT_EQ(random->draws(), 52);
+  EXPECT_EQ(random->Reseeds(), 1);
+  EXPECT_EQ(random->Draws(), 52);
 }
 
 // With every draw just below 1 each slot takes pool slot n - 1, never n: the card cut to the
@@ -151,7 +151,7 @@ TEST(DeckTest, ShuffleReseedsEveryTimeAndWorksOnThePreviousOrder) {
   const auto first = Slots(deck);
   EXPECT_TRUE(HoldsEveryCodeOnce(deck));
   deck.ShuffleDeck();
-  EXPECT_EQ(random->reseeds(), 2);
+  EXPECT_EQ(random->Reseeds(), 2);
   EXPECT_TRUE(HoldsEveryCodeOnce(deck));
 
   // The second shuffle started from the first one's order: the same shuffle of a fresh deck

@@ -64,6 +64,8 @@ if(BUILD_TESTING)
   set(_vorpeth_consumer_flags "")
   if(VORPETH_SANITIZE)
     set(_vorpeth_consumer_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")
+  elseif(VORPETH_TSAN)
+    set(_vorpeth_consumer_flags "-fsanitize=thread")
   endif()
   add_test(NAME toolkit_install_test
     COMMAND ${CMAKE_COMMAND}

@@ -41,7 +41,8 @@ function(vorpeth_library)
 endfunction()
 
 # vorpeth_test(<name> SOURCES ... [DEPS ...] [ENV ...] [QT] [GERMAN] [WINDOWS_ANSI])
-# One GoogleTest executable registered with ctest. QT tests run on the offscreen platform, and
+# One GoogleTest executable registered with ctest. QT tests run on the offscreen platform (one
+# screen of 1920 x 1200, testing/offscreen_1920x1200.json), and
 # every file of theirs sees testing/qstring_printer.h, so that a failure shows a QString's text.
 # GERMAN gives the test the German locale that the build makes (VORPETH_TEST_LOCALE names it) and
 # runs it a second time, as <name>_de, with the whole process under LC_ALL=de_DE.UTF-8.
@@ -76,7 +77,9 @@ function(vorpeth_test name)
   add_test(NAME ${name} COMMAND ${name})
   set(env ${ARG_ENV})
   if(ARG_QT)
-    list(APPEND env QT_QPA_PLATFORM=offscreen)
+    # A 1920 x 1200 screen, where every window fits at its designed size.
+    list(APPEND env
+      QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/testing/offscreen_1920x1200.json)
   endif()
   # A static Qt links only the platform plugin of its own system; these tests need offscreen.
   if(ARG_QT AND TARGET Qt6::QOffscreenIntegrationPlugin)

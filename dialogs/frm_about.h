@@ -34,7 +34,9 @@ class frmAbout : public Form {
   void cmdOK_Click();  // also Enter and Esc: unloads
   void cmdSysInfo_Click();
   // Unloads the box; does nothing when it is not loaded.
-  void Form_Unload() override;
+  void Form_Unload();
+  // The window's unload, as every form is driven: the designed Form_Unload.
+  void Unload() override { Form_Unload(); }
 
   // Finds the system information program in the registry and starts it, or tells the user, once,
   // that it is unavailable. Any failure on the way ends in that message.

@@ -53,7 +53,9 @@ class frmOptions : public Form {
   void cmdApply_Click();   // does nothing
   // Unloads the dialog: its view goes away; the next opening loads it afresh. Does nothing when
   // the dialog is not loaded.
-  void Form_Unload() override;
+  void Form_Unload();
+  // The window's unload, as every form is driven: the designed Form_Unload.
+  void Unload() override { Form_Unload(); }
 
   // The user's input, as the controls report it.
   void SetCheck1(int value);  // kUnchecked, kChecked or kGrayed; anything else throws

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cards/card.h"
+#include "cards/card_words.h"
 #include "counting/count_rules.h"
 
 namespace vorpeth::drill {
@@ -28,6 +29,22 @@ std::string CardNames(std::span<const CardCode> cards) {
       text += ", ";
     }
     text += names.ShowCard(card);
+  }
+  return text;
+}
+
+// The words a counter hears for cards: the rank alone ("Seven"), with the colour only where the
+// system tags a card by it, as Red 7 tags a red Seven.
+std::string SpokenCards(const CountSystem& system, std::span<const CardCode> cards) {
+  constexpr int kSevenRank = 5;
+  const bool colourCounts = system.redSeven != system.tags[kSevenRank];
+  std::string text;
+  for (const CardCode card : cards) {
+    if (!text.empty()) text += ", ";
+    const int rank = card % kRanks;
+    const bool red = card / kRanks == 1 || card / kRanks == 2;  // Diamonds, Hearts
+    if (colourCounts && rank == kSevenRank) text += red ? "Red " : "Black ";
+    text += RankWordOf(card, "SpokenCards");
   }
   return text;
 }
@@ -64,18 +81,6 @@ std::vector<CardCode> ShuffledShoe(int decks, RandomSource& random) {
 }
 
 }  // namespace
-
-std::string_view ToleranceName(Tolerance tolerance) {
-  switch (tolerance) {
-    case Tolerance::Exact:
-      return "exact";
-    case Tolerance::NearestHalf:
-      return "nearest half";
-    case Tolerance::NearestWhole:
-      return "nearest whole";
-  }
-  return "";
-}
 
 CountDrill::CountDrill(std::shared_ptr<RandomSource> random, std::shared_ptr<Clock> clock,
                        char decimalSeparator)
@@ -166,6 +171,7 @@ void CountDrill::Start() {
   message_.clear();
   graded_ = false;
   shown_.clear();
+  attemptCards_.clear();
   seen_ = 0;
   toDeal_ = 0;
   started_ = clock_->Now();
@@ -211,12 +217,12 @@ void CountDrill::StartTrueCount() {
   const int dealt = kLeastCardsLeft + Draw(*random_, n - 2 * kLeastCardsLeft + 1);
   int count = 0;
   for (int i = 0; i < dealt; ++i) {
-    count += TagOf(system(), DealCard());
+    count += TagOf(System(), DealCard());
   }
   questionCount_ = count;
   questionCardsLeft_ = static_cast<int>(shoe_.size());
-  announcement_ = Prompt();
-  phase_ = Phase::Answering;
+  phase_ = Phase::Answering;  // before the prompt, which is the question's
+  Announce(Prompt());
 }
 
 void CountDrill::StartBet() {
@@ -227,8 +233,8 @@ void CountDrill::StartBet() {
     trueCount = trueCount >= 0 ? trueCount / 100 * 100 : -((-trueCount + 99) / 100 * 100);
   }
   questionTrueCount_ = trueCount;
-  announcement_ = Prompt();
   phase_ = Phase::Answering;
+  Announce(Prompt());
 }
 
 void CountDrill::NextCards() {
@@ -240,15 +246,14 @@ void CountDrill::NextCards() {
   for (int i = 0; i < group; ++i) {
     const CardCode card = DealCard();
     shown_.push_back(card);
-    runningCount_ += TagOf(system(), card);
+    attemptCards_.push_back(card);
+    runningCount_ += TagOf(System(), card);
     ++seen_;
   }
   lastShown_ = clock_->Now();
-  // Numbered, so that two like cards in a row still read as news.
-  announcement_ = (group == 1 ? "Card " + std::to_string(seen_)
-                              : "Cards " + std::to_string(seen_ - group + 1) + " to " +
-                                    std::to_string(seen_)) +
-                  ": " + CardNames(shown_);
+  // Only the ranks, so that speech keeps up; two like cards in a row are news all the same, by
+  // the announcement's number.
+  Announce(SpokenCards(System(), shown_));
   if (seen_ >= toDeal_) {
     EndDealing();
   }
@@ -261,7 +266,7 @@ void CountDrill::Stop() {
   } else if (phase_ == Phase::Answering) {
     phase_ = Phase::Ready;
     message_ = "Attempt dropped; it is not in the record.";
-    announcement_ = message_;
+    Announce(message_);
   } else {
     return;
   }
@@ -270,10 +275,11 @@ void CountDrill::Stop() {
 
 void CountDrill::EndDealing() {
   phase_ = Phase::Answering;
-  if (!announcement_.empty() && seen_ > 0) {
-    announcement_ += ". " + Prompt();
+  // After the last card, that card and the question as one utterance; after Stop, the question.
+  if (seen_ >= toDeal_ && seen_ > 0) {
+    Announce(SpokenCards(System(), shown_) + ". " + Prompt());
   } else {
-    announcement_ = Prompt();
+    Announce(Prompt());
   }
 }
 
@@ -282,14 +288,43 @@ std::chrono::milliseconds CountDrill::StepInterval() const {
     return std::chrono::milliseconds(0);
   }
   return std::chrono::milliseconds(
-      std::llround(1000.0 * settings_.cardsAtOnce / pace_.CardsPerSecond()));
+      std::llround(1000.0 * settings_.cardsAtOnce / DealingPace()));
+}
+
+double CountDrill::DealingPace() const {
+  const double pace = pace_.CardsPerSecond();
+  return paceLimit_ && *paceLimit_ < pace ? *paceLimit_ : pace;
+}
+
+void CountDrill::SetPaceLimit(std::optional<double> cardsPerSecond) {
+  if (cardsPerSecond && !(*cardsPerSecond > 0)) {
+    throw std::out_of_range("CountDrill::SetPaceLimit: a limit must be above 0 cards a second");
+  }
+  paceLimit_ = cardsPerSecond;
+}
+
+void CountDrill::Announce(std::string text) {
+  announcement_ = std::move(text);
+  ++announcementNumber_;
+}
+
+void CountDrill::RepeatCards() {
+  if (attemptCards_.empty()) {
+    return;
+  }
+  // While dealing, the cards shown last; after, every card of the attempt in order.
+  Announce(phase_ == Phase::Dealing ? SpokenCards(System(), shown_)
+                                    : "The " + Plural(static_cast<long long>(attemptCards_.size()),
+                                                      "card", "cards") +
+                                          ": " + SpokenCards(System(), attemptCards_) + ".");
+  Changed();
 }
 
 AnswerLimits CountDrill::Limits() const {
   switch (settings_.drill) {
     case DrillKind::Countdown:
-      return {0, 100LL * LowestCount(system(), settings_.decks),
-              100LL * HighestCount(system(), settings_.decks)};
+      return {0, 100LL * LowestCount(System(), settings_.decks),
+              100LL * HighestCount(System(), settings_.decks)};
     case DrillKind::TrueCount:
       return {2, -kTrueCountLimit, kTrueCountLimit};
     case DrillKind::Bet:
@@ -333,7 +368,7 @@ bool CountDrill::Answer(std::string_view text) {
   const ReadResult read = ReadAnswer(text, separator_, Limits());
   if (const auto* why = std::get_if<std::string>(&read)) {
     message_ = *why;
-    announcement_ = message_;
+    Announce(message_);
     Changed();
     return false;
   }
@@ -344,7 +379,7 @@ bool CountDrill::Answer(std::string_view text) {
   Attempt attempt;
   attempt.number = static_cast<int>(record_.size()) + 1;
   attempt.drill = settings_.drill;
-  attempt.system = std::string(system().name);
+  attempt.system = std::string(System().name);
   attempt.decks = settings_.decks;
   attempt.answer = answer;
   attempt.rightAnswer = right;
@@ -354,7 +389,7 @@ bool CountDrill::Answer(std::string_view text) {
   int paceChange = 0;
   if (settings_.drill == DrillKind::Countdown) {
     if (!settings_.ownPace) {
-      attempt.pace = pace_.CardsPerSecond();
+      attempt.pace = DealingPace();
     }
     const auto span = lastShown_ - firstShown_;
     if (seen_ > firstGroup_ && span.count() > 0) {
@@ -365,7 +400,7 @@ bool CountDrill::Answer(std::string_view text) {
     }
   }
   message_ = VerdictText(answer, right, isRight, attempt, paceChange);
-  announcement_ = message_;
+  Announce(message_);
   record_.push_back(std::move(attempt));
   if (recordListener_) recordListener_(record_.back());
   phase_ = Phase::Ready;
@@ -450,18 +485,18 @@ bool CountDrill::ShowsQuestion() const {
 
 void CountDrill::Escape() {
   if (phase_ == Phase::Ready) {
-    Form_Unload();
+    Unload();
   } else {
     Stop();
   }
 }
 
-void CountDrill::Form_Unload() {
+void CountDrill::Unload() {
   if (phase_ != Phase::Ready) {
     phase_ = Phase::Ready;
     shown_.clear();
     message_.clear();
-    announcement_.clear();
+    Announce("");
   }
   if (unloadListener_) {
     // The listener may clear itself.

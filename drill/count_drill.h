@@ -5,6 +5,8 @@
 // and clicks here.
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,13 +25,6 @@
 #include "shoe/card_code.h"
 
 namespace vorpeth::drill {
-
-// How close a true count must be: the same hundredths, within 0.25 (what rounding to the nearest
-// half can miss by), or within 0.5 (rounding to the nearest whole).
-enum class Tolerance { Exact, NearestHalf, NearestWhole };
-
-// "exact", "nearest half", "nearest whole".
-std::string_view ToleranceName(Tolerance tolerance);
 
 inline constexpr int kMinDecks = 1;
 inline constexpr int kMaxDecks = 8;
@@ -95,18 +90,27 @@ class CountDrill : public Form {
   // sets the message and returns false; a graded answer is recorded and returns true.
   bool Answer(std::string_view text);
 
-  Phase phase() const { return phase_; }
-  const DrillSettings& settings() const { return settings_; }
-  const CountSystem& system() const { return SystemOf(settings_.system); }
-  const Pace& pace() const { return pace_; }
-  char decimalSeparator() const { return separator_; }
+  Phase CurrentPhase() const { return phase_; }
+  const DrillSettings& Settings() const { return settings_; }
+  const CountSystem& System() const { return SystemOf(settings_.system); }
+  const Pace& CountdownPace() const { return pace_; }
+  char DecimalSeparator() const { return separator_; }
 
   // The countdown: the cards shown last (1 to 3), the cards shown so far and how many it deals.
   std::span<const CardCode> ShownCards() const { return shown_; }
   int CardsSeen() const { return seen_; }
   int CardsToDeal() const { return toDeal_; }
-  // Time between two groups of cards at the current pace; zero when the user deals.
+  // Time between two groups of cards at the pace dealt; zero when the user deals.
   std::chrono::milliseconds StepInterval() const;
+  // The pace a countdown deals at: the pace, held at the limit while one is set.
+  double DealingPace() const;
+  // While a screen reader speaks the cards, the countdown deals no faster than it can follow:
+  // `cardsPerSecond` (above 0), or no limit. The pace and its steps are kept as they are; the
+  // record shows the pace dealt.
+  void SetPaceLimit(std::optional<double> cardsPerSecond);
+  std::optional<double> PaceLimit() const { return paceLimit_; }
+  // Every card the countdown has shown in this attempt, in order (kept after it is graded).
+  std::span<const CardCode> AttemptCards() const { return attemptCards_; }
 
   // The true-count question: running count, cards left and the shoe's size in cards.
   int QuestionRunningCount() const { return questionCount_; }
@@ -122,10 +126,20 @@ class CountDrill : public Form {
   std::string Prompt() const;
   // The verdict of the last answer, or why the last text was no answer.
   const std::string& Message() const { return message_; }
-  // The last thing a screen reader should speak: the cards just shown, or the verdict.
+  // The last thing a screen reader should speak: the ranks just shown ("Seven, King", with the
+  // colour where the system tags it: "Red Seven"), the question, or the verdict.
   const std::string& Announcement() const { return announcement_; }
+  // Counts the announcements made, so that the same words twice in a row are still news.
+  std::uint64_t AnnouncementNumber() const { return announcementNumber_; }
+  // Says the cards again: while dealing, the ones shown last; after, all of the attempt's.
+  // Nothing before a countdown has shown a card.
+  void RepeatCards();
 
   const std::vector<Attempt>& Record() const { return record_; }
+  // The folder the record was last saved in, where the next save starts; empty until then. It
+  // lasts the session, as the record does.
+  const std::filesystem::path& SaveFolder() const { return saveFolder_; }
+  void SetSaveFolder(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
 
   // Told after anything shown changes.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -138,13 +152,14 @@ class CountDrill : public Form {
   void Escape();
   // Closing the window: drops an attempt under way and tells the unload listener. The settings,
   // the pace and the record stay for the next opening.
-  void Form_Unload() override;
+  void Unload() override;
   void SetUnloadListener(std::function<void()> listener) override {
     unloadListener_ = std::move(listener);
   }
 
  private:
   void Changed();
+  void Announce(std::string text);
   void Shuffle();
   CardCode DealCard();
   void StartCountdown();
@@ -175,6 +190,8 @@ class CountDrill : public Form {
   std::chrono::milliseconds lastShown_{0};
   int firstGroup_ = 0;
   std::vector<CardCode> shown_;
+  std::vector<CardCode> attemptCards_;
+  std::optional<double> paceLimit_;
   int seen_ = 0;
   int toDeal_ = 0;
   int runningCount_ = 0;
@@ -185,7 +202,9 @@ class CountDrill : public Form {
   bool graded_ = false;  // the last attempt was answered and nothing has started since
   std::string message_;
   std::string announcement_;
+  std::uint64_t announcementNumber_ = 0;
   std::vector<Attempt> record_;
+  std::filesystem::path saveFolder_;
 };
 
 }  // namespace vorpeth::drill

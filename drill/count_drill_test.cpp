@@ -29,7 +29,7 @@ class CountDrillTest : public ::testing::Test {
 
   // Deals the rest of a countdown, the clock moving `step` before each group.
   void DealAll(milliseconds step = milliseconds(1000)) {
-    while (drill_.phase() == Phase::Dealing) {
+    while (drill_.CurrentPhase() == Phase::Dealing) {
       clock_->Advance(step);
       drill_.NextCards();
     }
@@ -41,15 +41,15 @@ class CountDrillTest : public ::testing::Test {
 };
 
 TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCount) {
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   drill_.Start();
-  EXPECT_EQ(drill_.phase(), Phase::Dealing);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Dealing);
   ASSERT_EQ(drill_.ShownCards().size(), 1u);
   EXPECT_EQ(drill_.ShownCards()[0], 1);
-  EXPECT_EQ(drill_.Announcement(), "Card 1: Three of Clubs");
+  EXPECT_EQ(drill_.Announcement(), "Three");
   EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
   std::vector<CardCode> dealt = {drill_.ShownCards()[0]};
-  while (drill_.phase() == Phase::Dealing) {
+  while (drill_.CurrentPhase() == Phase::Dealing) {
     clock_->Advance(milliseconds(1000));
     drill_.NextCards();
     dealt.push_back(drill_.ShownCards()[0]);
@@ -57,13 +57,14 @@ TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCou
   ASSERT_EQ(dealt.size(), 52u);
   EXPECT_EQ(dealt[50], 51);
   EXPECT_EQ(dealt[51], 0);
-  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   EXPECT_EQ(drill_.Prompt(), "Type the running count of the 52 cards seen and press Enter.");
-  EXPECT_NE(drill_.Announcement().find("Card 52: Two of Clubs. Type the running count"), std::string::npos);
+  EXPECT_EQ(drill_.Announcement(),
+            "Two. Type the running count of the 52 cards seen and press Enter.");
 
   clock_->Advance(milliseconds(4000));
   EXPECT_TRUE(drill_.Answer("0"));
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_EQ(drill_.Message(),
             "Right: the running count of the 52 cards seen is 0. Time 55 s, pace reached 1 card a "
             "second.");
@@ -91,12 +92,12 @@ TEST_F(CountDrillTest, StoppingEarlyAsksForTheCardsSeenAndGroupsComeTogether) {
   EXPECT_EQ(drill_.StepInterval(), milliseconds(3000));
   EXPECT_EQ(std::vector<CardCode>(drill_.ShownCards().begin(), drill_.ShownCards().end()),
             (std::vector<CardCode>{1, 2, 3}));
-  EXPECT_EQ(drill_.Announcement(), "Cards 1 to 3: Three of Clubs, Four of Clubs, Five of Clubs");
+  EXPECT_EQ(drill_.Announcement(), "Three, Four, Five");
   clock_->Advance(milliseconds(2000));
   drill_.NextCards();
   EXPECT_EQ(drill_.CardsSeen(), 6);
   drill_.Stop();
-  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   EXPECT_EQ(drill_.Prompt(), "Type the running count of the 6 cards seen and press Enter.");
   EXPECT_TRUE(drill_.Answer("3"));
   EXPECT_EQ(drill_.Message().rfind("Wrong: you said 3; the running count of the 6 cards seen is 4.",
@@ -178,7 +179,7 @@ TEST_F(CountDrillTest, AnswersThatAreNoNumberAreNotGraded) {
     EXPECT_FALSE(drill_.Answer(c.text)) << c.text;
     EXPECT_NE(drill_.Message().find(c.says), std::string::npos) << drill_.Message();
     EXPECT_EQ(drill_.Announcement(), drill_.Message());
-    EXPECT_EQ(drill_.phase(), Phase::Answering);
+    EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   }
   EXPECT_TRUE(drill_.Record().empty());
   EXPECT_TRUE(told.empty());
@@ -211,7 +212,7 @@ TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAW
   drill_.SetAdaptivePace(false);
   drill_.SetPaceStep(5);
   for (int i = 0; i < 4; ++i) countdown("1");
-  EXPECT_EQ(drill_.pace().CardsPerSecond(), 2.0);
+  EXPECT_EQ(drill_.CountdownPace().CardsPerSecond(), 2.0);
   drill_.SetOwnPace(true);
   countdown("1");
   EXPECT_EQ(drill_.StepInterval(), milliseconds(0));
@@ -219,7 +220,7 @@ TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAW
 }
 
 TEST_F(CountDrillTest, CountdownsAtOnesOwnKeyPressesLeaveAnAdaptivePaceAlone) {
-  ASSERT_TRUE(drill_.pace().Adaptive());
+  ASSERT_TRUE(drill_.CountdownPace().Adaptive());
   drill_.SetOwnPace(true);
   for (const char* answer : {"1", "1", "1", "0", "1", "1", "1"}) {
     drill_.Start();
@@ -227,19 +228,19 @@ TEST_F(CountDrillTest, CountdownsAtOnesOwnKeyPressesLeaveAnAdaptivePaceAlone) {
     ASSERT_TRUE(drill_.Answer(answer));
     EXPECT_EQ(drill_.Message().find("Pace"), std::string::npos) << drill_.Message();
   }
-  EXPECT_EQ(drill_.pace().Step(), kDefaultPaceStep);
-  EXPECT_EQ(drill_.pace().RightRun(), 0);
+  EXPECT_EQ(drill_.CountdownPace().Step(), kDefaultPaceStep);
+  EXPECT_EQ(drill_.CountdownPace().RightRun(), 0);
 }
 
 TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange) {
   drill_.Start();
   EXPECT_FALSE(drill_.SetDecks(4));
   EXPECT_FALSE(drill_.SetDrill(DrillKind::Bet));
-  EXPECT_EQ(drill_.settings().decks, 1);
+  EXPECT_EQ(drill_.Settings().decks, 1);
   drill_.NextCards();
   drill_.Stop();
   drill_.Stop();  // drops the attempt
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_TRUE(drill_.Record().empty());
   EXPECT_FALSE(drill_.Answer("1"));
 
@@ -250,8 +251,8 @@ TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange
   EXPECT_THROW(drill_.SetDrill(static_cast<DrillKind>(3)), std::out_of_range);
   EXPECT_THROW(drill_.SetTolerance(static_cast<Tolerance>(7)), std::out_of_range);
   EXPECT_THROW(drill_.SetSystem(static_cast<CountSystemId>(7)), std::out_of_range);
-  EXPECT_EQ(drill_.settings().drill, DrillKind::Countdown);
-  EXPECT_EQ(drill_.settings().tolerance, Tolerance::Exact);
+  EXPECT_EQ(drill_.Settings().drill, DrillKind::Countdown);
+  EXPECT_EQ(drill_.Settings().tolerance, Tolerance::Exact);
   EXPECT_TRUE(drill_.SetDecks(8));
 }
 
@@ -269,7 +270,7 @@ TEST(CountDrillServicesTest, ARandomSourceOutOfRangeThrowsOutOfRangeAndTheDrillS
                        std::make_shared<testing::FakeClock>());
       drill.SetDrill(kind);
       EXPECT_THROW(drill.Start(), std::out_of_range) << bad << " " << DrillName(kind);
-      EXPECT_EQ(drill.phase(), Phase::Ready);
+      EXPECT_EQ(drill.CurrentPhase(), Phase::Ready);
       EXPECT_TRUE(drill.Record().empty());
     }
   }
@@ -332,21 +333,134 @@ TEST_F(CountDrillTest, EscStopsWhatRunsAndOnlyThenUnloadsKeepingTheRecord) {
   drill_.SetUnloadListener([&unloads] { ++unloads; });
   drill_.Start();
   drill_.Escape();
-  EXPECT_EQ(drill_.phase(), Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
   drill_.Answer("1");
   drill_.Start();
   drill_.Escape();
   drill_.Escape();
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_EQ(unloads, 0);
   drill_.Escape();
   EXPECT_EQ(unloads, 1);
 
   drill_.Start();
-  drill_.Form_Unload();  // closing the window mid-countdown
+  drill_.Unload();  // closing the window mid-countdown
   EXPECT_EQ(unloads, 2);
-  EXPECT_EQ(drill_.phase(), Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
   EXPECT_EQ(drill_.Record().size(), 1u);
+}
+
+// What a screen reader hears of each drill, from its first card or question to its verdict: one
+// utterance per change, in order. The true-count and bet questions are announced with their own
+// prompt (they once carried the Ready prompt, "Press Start to begin.").
+TEST(CountDrillAnnouncementTest, EachDrillFromItsFirstCardToItsVerdict) {
+  enum class Do { Start, Next, Stop, Answer, Repeat };
+  struct Step {
+    Do act;
+    const char* text;   // what Answer types
+    const char* heard;  // the announcement after the step
+  };
+  struct Case {
+    const char* name;
+    DrillKind drill;
+    CountSystemId system;
+    std::vector<float> draws;
+    std::vector<Step> steps;
+  };
+  std::vector<float> trueCountDraws(52, 0.0f);
+  trueCountDraws.push_back(0.16f);
+  // The deck dealt with all draws 0 (see above), and once with draws that bring the Seven of
+  // Diamonds (code 18) and the Seven of Clubs (5) first.
+  const std::vector<Case> cases = {
+      {"countdown, stopped after three cards",
+       DrillKind::Countdown,
+       CountSystemId::HiLo,
+       {0.0f},
+       {{Do::Start, "", "Three"},
+        {Do::Next, "", "Four"},
+        {Do::Next, "", "Five"},
+        {Do::Stop, "", "Type the running count of the 3 cards seen and press Enter."},
+        {Do::Answer, "x",
+         "\"x\" is not a number. Use digits, a minus sign in front of a negative number. Type a "
+         "number from -20 to 20."},
+        {Do::Repeat, "", "The 3 cards: Three, Four, Five."},
+        {Do::Answer, "3", "Right: the running count of the 3 cards seen is 3. Time 0 s."}}},
+      {"true count",
+       DrillKind::TrueCount,
+       CountSystemId::HiLo,
+       trueCountDraws,
+       {{Do::Start, "", "Running count 4, 35 cards left: type the true count and press Enter."},
+        {Do::Answer, "5.94",
+         "Right: the true count is 5.94 (4 / (35 / 52)), graded exact. Time 0 s."}}},
+      {"bet",
+       DrillKind::Bet,
+       CountSystemId::HiLo,
+       {0.5f, 0.9f},
+       {{Do::Start, "", "True count 2.5: type the bet in units, 1 to 5, and press Enter."},
+        {Do::Answer, "2", "Wrong: you said 2 units; a true count of 2.5 bets 3 units. Time 0 s."}}},
+      {"bet dropped",
+       DrillKind::Bet,
+       CountSystemId::HiLo,
+       {0.5f, 0.9f},
+       {{Do::Start, "", "True count 2.5: type the bet in units, 1 to 5, and press Enter."},
+        {Do::Stop, "", "Attempt dropped; it is not in the record."}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountDrill drill(std::make_shared<FakeRandom>(c.draws),
+                     std::make_shared<testing::FakeClock>());
+    drill.SetDrill(c.drill);
+    drill.SetSystem(c.system);
+    std::uint64_t number = drill.AnnouncementNumber();
+    for (const Step& step : c.steps) {
+      switch (step.act) {
+        case Do::Start: drill.Start(); break;
+        case Do::Next: drill.NextCards(); break;
+        case Do::Stop: drill.Stop(); break;
+        case Do::Answer: drill.Answer(step.text); break;
+        case Do::Repeat: drill.RepeatCards(); break;
+      }
+      EXPECT_EQ(drill.Announcement(), step.heard);
+      EXPECT_EQ(drill.AnnouncementNumber(), number + 1) << "one utterance per step";
+      number = drill.AnnouncementNumber();
+    }
+  }
+}
+
+// Red 7 counts a Seven by its colour, so the colour is said; every other system hears the rank.
+TEST(CountDrillAnnouncementTest, ASevenIsSaidWithItsColourOnlyWhereTheSystemTagsIt) {
+  for (const auto& [system, heard] : {std::pair{CountSystemId::Red7, "Red Seven"},
+                                      std::pair{CountSystemId::HiLo, "Seven"},
+                                      std::pair{CountSystemId::KO, "Seven"}}) {
+    // Draw 18/52 first takes the Seven of Diamonds to the top (see the shuffle).
+    CountDrill drill(std::make_shared<FakeRandom>(std::vector<float>{0.0f}),
+                     std::make_shared<testing::FakeClock>());
+    drill.SetSystem(system);
+    drill.Start();
+    while (drill.CurrentPhase() == Phase::Dealing && drill.ShownCards()[0] != 18) drill.NextCards();
+    ASSERT_EQ(drill.ShownCards()[0], 18);
+    EXPECT_EQ(drill.Announcement(), heard);
+    drill.NextCards();  // the Eight of Diamonds
+    EXPECT_EQ(drill.Announcement(), "Eight");
+  }
+}
+
+// While a screen reader speaks, the countdown deals no faster than the limit; the record says so.
+TEST(CountDrillAnnouncementTest, APaceLimitHoldsTheDealingAndTheRecordShowsIt) {
+  auto clock = std::make_shared<testing::FakeClock>();
+  CountDrill drill(std::make_shared<FakeRandom>(std::vector<float>{0.0f}), clock);
+  drill.SetPaceStep(10);  // 6 cards a second
+  drill.SetPaceLimit(2.0);
+  EXPECT_EQ(drill.DealingPace(), 2.0);
+  drill.Start();
+  EXPECT_EQ(drill.StepInterval(), milliseconds(500));
+  drill.Stop();
+  drill.Answer("1");
+  ASSERT_EQ(drill.Record().size(), 1u);
+  EXPECT_EQ(drill.Record()[0].pace, 2.0);
+  drill.SetPaceLimit(std::nullopt);
+  EXPECT_EQ(drill.DealingPace(), 6.0);
+  EXPECT_THROW(drill.SetPaceLimit(0.0), std::out_of_range);
 }
 
 // 52 draws of 0 shuffle the deck as above; the next draw, 0.16, deals 13 + 4 = 17 cards: the
@@ -379,7 +493,7 @@ TEST_F(TrueCountDrillTest, GradesTheTrainersTrueCountAtEachTolerance) {
   for (const Case& c : cases) {
     drill_.SetTolerance(c.tolerance);
     drill_.Start();
-    EXPECT_EQ(drill_.phase(), Phase::Answering);
+    EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
     EXPECT_EQ(drill_.QuestionRunningCount(), 4);
     EXPECT_EQ(drill_.QuestionCardsLeft(), 35);
     EXPECT_EQ(drill_.ShoeCards(), 52);

@@ -9,8 +9,9 @@ namespace vorpeth {
 class Form {
  public:
   virtual ~Form() = default;
-  // Unloads the form if it is loaded and tells the listener; does nothing otherwise.
-  virtual void Form_Unload() = 0;
+  // Unloads the form if it is loaded and tells the listener; does nothing otherwise. (A designed
+  // form does this in its Form_Unload.)
+  virtual void Unload() = 0;
   // Told each time the form unloads; an empty listener tells no one.
   virtual void SetUnloadListener(std::function<void()> listener) = 0;
 };

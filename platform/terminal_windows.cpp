@@ -14,4 +14,9 @@ bool StdinIsTerminal() {
   return _isatty(_fileno(stdin)) != 0 && ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode);
 }
 
+bool StderrIsTerminal() {
+  DWORD mode = 0;
+  return _isatty(_fileno(stderr)) != 0 && ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode);
+}
+
 }  // namespace vorpeth

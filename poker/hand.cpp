@@ -1,8 +1,10 @@
 #include "poker/hand.h"
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -105,7 +107,7 @@ std::string Hand::ShowRank(CardCode iCard) const {
   return std::string(RankWordOf(iCard, "Hand::ShowRank"));
 }
 
-double Hand::ScoreHand() {
+double Hand::ScoreHandReference() {
   SettleSlots();
   SettleWords();
   SettleKickers();
@@ -117,9 +119,22 @@ double Hand::ScoreHand() {
 
 std::string Hand::ShowSuit(CardCode iCard) const { return std::string(SuitWordOf(iCard)); }
 
+// Const reads may run at once on one hand, so the words a search leaves pending are settled by
+// one reader for all, under a lock that no reader waits for: one that finds it taken works them
+// out for itself.
 std::string Hand::ShowTextRank() const {
-  SettleWords();
-  return std::string(TextRank.View());
+  const std::atomic_ref<std::uint8_t> marks(deferred_.marks);
+  if ((marks.load(std::memory_order_acquire) & DeferredSearch::kWordsPending) != 0) {
+    static std::mutex settling;
+    const std::unique_lock lock(settling, std::try_to_lock);
+    if (!lock.owns_lock()) return std::string(PendingWords().View());
+    if ((marks.load(std::memory_order_relaxed) & DeferredSearch::kWordsPending) != 0) {
+      deferred_.words = PendingWords();
+      marks.fetch_and(static_cast<std::uint8_t>(~DeferredSearch::kWordsPending),
+                      std::memory_order_release);
+    }
+  }
+  return std::string(deferred_.words.View());
 }
 
 std::array<CardCode, 7> Hand::BestFiveReference() {
@@ -138,7 +153,7 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
     const SubsetSlots& slots = kSubsets[i];
     BuildHand(slots[0], slots[1], slots[2], slots[3], slots[4]);
     CardCount = 5;
-    const double s = ScoreHand();
+    const double s = ScoreHandReference();
     if (bestScore <= s) {
       bestScore = s;
       bestIndex = i;
@@ -147,21 +162,33 @@ std::array<CardCode, 7> Hand::BestFiveReference() {
   const SubsetSlots& best = kSubsets[bestIndex];
   BuildHand(best[0], best[1], best[2], best[3], best[4]);
   CardCount = 5;
-  ScoreHand();
+  ScoreHandReference();
   return HandCards;
 }
 
 // The fast BestFive leaves its words and kicker entries to these, which work them out with the
-// straightforward ranking. The words are those of the best five, ranked last.
-void Hand::SettleWords() const {
-  if (deferred_.Take(DeferredSearch::kWordsPending) == 0) return;
+// straightforward ranking. The words are those of the best five, ranked last, or of a fast
+// ScoreHand's five.
+Hand::Words Hand::PendingWords() const {
+  if ((deferred_.search.high & internal::Search::kFive) != 0) {
+    Hand ranked;
+    ranked.HandCards = Unpacked(deferred_.search.low);
+    ranked.CardCount = 5;
+    ranked.SortHand();
+    ranked.RankHand();
+    return ranked.deferred_.words;
+  }
   Hand best;
   best.HandCards = Saved();
   best.CardCount = 7;
   best.BestFive();
   best.SettleSlots();
   best.RankHand();
-  TextRank = best.TextRank;
+  return best.deferred_.words;
+}
+
+void Hand::SettleWords() {
+  if (deferred_.Take(DeferredSearch::kWordsPending) != 0) deferred_.words = PendingWords();
 }
 
 // The pending kicker entries as the searches of their cards leave them. A search leaves the best
@@ -242,7 +269,7 @@ void Hand::SortHand() {
   }
 }
 
-void Hand::Words::Append(std::string_view part) {
+void internal::Words::Append(std::string_view part) {
   if (part.size() > kCapacity - size_) {
     throw std::length_error("Hand: a description longer than " + std::to_string(kCapacity) +
                             " characters");
@@ -280,7 +307,7 @@ double Hand::RankHand() {
 
   GroupCount = 0;
   KickerCount = 0;
-  TextRank.Clear();
+  deferred_.words.Clear();
   int pairs = 0;
   int trips = 0;
   int quads = 0;
@@ -294,8 +321,8 @@ double Hand::RankHand() {
   // The words are all computed before the text is replaced, so a rank that has no word leaves
   // the text as it was.
   const auto setText = [this](std::initializer_list<std::string_view> parts) {
-    TextRank.Clear();
-    for (std::string_view part : parts) TextRank.Append(part);
+    deferred_.words.Clear();
+    for (std::string_view part : parts) deferred_.words.Append(part);
   };
   // The word of the card in a slot.
   const auto slotWord = [this](std::size_t slot) {

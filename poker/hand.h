@@ -24,8 +24,8 @@ namespace vorpeth {
 // plus rank terms whose weights fall by a factor of 100, so a higher score is a better hand and
 // equal scores are equal hands.
 //
-// A hand is used from one thread at a time, its const reads included: the words of a search are
-// worked out when first read.
+// Its const members may be called from several threads at once, as the standard library's may;
+// any other call needs the hand to itself.
 class Hand {
  public:
   // `warnings` shows "Not 7 Cards"; the Alert must outlive the hand and its copies. nullptr
@@ -49,7 +49,11 @@ class Hand {
   // Meant for five held cards; with more, groups count every card while straight, flush and high
   // card read slots 0 to 4. A held -1 throws std::out_of_range and leaves score and words as they
   // were.
+  // Five distinct codes 0 to 51 take a fast path with the same results in every respect, which
+  // works out the order and the words when they are next read.
   double ScoreHand();
+  // The same ranking done the straightforward way.
+  double ScoreHandReference();
   // The suit word by thresholds: Clubs below 13, Diamonds below 26, Hearts below 39, else Spades.
   std::string ShowSuit(CardCode iCard) const;
   // The words of the last evaluation, empty before the first.
@@ -67,7 +71,8 @@ class Hand {
   VORPETH_ALWAYS_INLINE std::array<CardCode, 7> BestFive() {
     return internal::AsArray(internal::SearchedSlots(FastBestFive()));
   }
-  // The same search done the straightforward way: every subset built and scored by ScoreHand.
+  // The same search done the straightforward way: every subset built and scored by
+  // ScoreHandReference.
   std::array<CardCode, 7> BestFiveReference();
   // Loads slots 0 to 4 from the seven cards saved by the last BestFive, slot k from saved slot
   // c(k+1). A slot index outside 0 to 6 throws std::out_of_range; the slots loaded before it stay.
@@ -86,20 +91,7 @@ class Hand {
   std::int16_t ShowCardCount() const { return CardCount; }
 
  private:
-  // The description, held in place rather than on the heap: its longest form, "Full House " with
-  // two five-letter words, has 29 characters.
-  class Words {
-   public:
-    static constexpr std::size_t kCapacity = 32;
-    void Clear() { size_ = 0; }
-    // Throws std::length_error past kCapacity characters.
-    void Append(std::string_view part);
-    std::string_view View() const { return {chars_.data(), size_}; }
-
-   private:
-    std::uint8_t size_ = 0;
-    std::array<char, kCapacity> chars_{};
-  };
+  using Words = internal::Words;
 
   [[noreturn]] void ThrowFull() const;
   // Writes the elements there are, then throws.
@@ -127,7 +119,9 @@ class Hand {
   void SettleSlots();
   // The fast BestFive leaves the words and the kicker entries of its search to be worked out
   // when something reads them; these bring them up to date.
-  void SettleWords() const;
+  void SettleWords();
+  // The words of the best five of the saved cards.
+  Words PendingWords() const;
   void SettleKickers();
   // The saved cards, wherever they stand.
   std::array<CardCode, 7> Saved() const;
@@ -137,7 +131,6 @@ class Hand {
   // The seven cards of the last BestFive, from which BuildHand loads, unless deferred_ holds them.
   std::array<CardCode, 7> SavedCards{};
   double Score = 0;
-  mutable Words TextRank;
   // Rank indexes 0 to 12. A ranking reads entries of RankGroups only after writing them, but reads
   // Kickers 0 to 2 whether or not it wrote them, so those carry over from one ranking to the next.
   std::array<std::int8_t, 8> RankGroups{};
@@ -146,7 +139,7 @@ class Hand {
   int KickerCount = 0;
 
   // What the fast BestFive leaves to be worked out when first read: the words, kicker entries
-  // and saved cards that the straightforward search would have written.
+  // and saved cards that the straightforward search would have written. It holds the words too.
   internal::DeferredSearch deferred_;
 
   Alert* warnings_;

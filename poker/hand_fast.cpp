@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
 #if defined(__SSSE3__)
 #include <tmmintrin.h>
 #elif defined(__SSE2__) || defined(_M_X64)
@@ -40,10 +42,10 @@ namespace {
 
 using internal::Unrolled;
 
-// The slots that a fast search of seven codes other than a flush leaves: its best five in the
-// order of the ranking's sort, then slots 5 and 6 as they were.
-// `entry` is the multiset's entry in Tables::byRanks and `best` the class of the five.
-internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+// The slots that a fast search or ScoreHand of codes other than a flush leaves: its five in the
+// order of the ranking's sort, then slots 5 and 6 as they were. `entry` is the multiset's, or for
+// five cards one that leaves out rank 15, which none has, and `best` is the class of the five.
+internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
                             const internal::Tables::Class& best);
 
 // Seven codes packed a byte apiece, as slots.
@@ -98,7 +100,7 @@ constexpr auto kKept = [] {
   return kept;
 }();
 
-internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
                             const internal::Tables::Class& best) {
   const __m128i codes = _mm_cvtsi64_si128(static_cast<long long>(seven));
   // The ranks a byte each, twice. A code below 64 is 16h + l, and 16 is 3 more than 13, so its
@@ -111,9 +113,10 @@ internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
                                     _mm_and_si128(_mm_srli_epi16(twice, 4), nibble)));
   const __m128i ranks = _mm_min_epu8(sum, _mm_sub_epi8(sum, _mm_set1_epi8(kRanks)));
   // The slots of the lower left-out rank in bits 0-6, of the higher in bits 8-14. The lowest
-  // slot of each is left out, so that of two of one rank the lowest two are.
+  // slot of each is left out, so that of two of one rank the lowest two are. The left-out ranks
+  // are bytes 2 and 3 of the entry.
   const __m128i outs =
-      _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(entry)),
+      _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(entry.bits)),
                        _mm_setr_epi8(2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
   const auto slotsOf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ranks, outs)));
   const unsigned lower = slotsOf & 0x7F;
@@ -140,30 +143,24 @@ internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
 
 #else
 
-// By slot k and code, the code's rank in bits 4k to 4k + 3.
-constexpr auto kRankAt = [] {
-  std::array<std::array<std::uint32_t, 64>, 7> at{};
-  for (std::size_t k = 0; k < at.size(); ++k)
-    for (std::size_t code = 0; code < 64; ++code) {
-      at[k][code] = static_cast<std::uint32_t>(code % kRanks) << (4 * k);
-    }
-  return at;
-}();
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
-// By code, four times its rank.
-constexpr auto kRankShift = [] {
-  std::array<std::uint8_t, 64> shift{};
-  for (std::size_t code = 0; code < shift.size(); ++code) shift[code] = 4 * (code % kRanks);
-  return shift;
-}();
+// Seven codes below 64 a byte apiece as their ranks a byte apiece. A code is 16h + l, and 16 is 3
+// more than 13, so its rank is l + 3h, less 13 when that is 13 or more: at most 24, so that 115
+// more sets a byte's top bit exactly then, and no byte carries into the next.
+std::uint64_t RankBytes(std::uint64_t seven) {
+  const std::uint64_t sum = (seven & 0x0F * kEachByte) + 3 * ((seven >> 4) & 0x03 * kEachByte);
+  return sum - 13 * (((sum + (128 - kRanks) * kEachByte) >> 7) & kEachByte);
+}
 
 // Seven byte fields less those of the slots `first` and `second`, the other five moved down in
 // order: by first * 8 + second, the masks of the fields that stay, move by one and move by two.
+// Slot 7 is none.
 constexpr auto kDropMasks = [] {
   std::array<std::array<std::uint64_t, 3>, 64> masks{};
-  for (unsigned first = 0; first < 7; ++first)
-    for (unsigned second = 0; second < 7; ++second) {
-      if (first == second) continue;
+  for (unsigned first = 0; first < 8; ++first)
+    for (unsigned second = 0; second < 8; ++second) {
+      if (first == second && first < 7) continue;
       const unsigned low = first < second ? first : second;
       const unsigned high = first < second ? second : first;
       for (unsigned slot = 0; slot < 7; ++slot) {
@@ -175,30 +172,32 @@ constexpr auto kDropMasks = [] {
   return masks;
 }();
 
-// The slot of the lowest nibble of the first seven that is 0, 7 if none. The flag of the lowest
-// 0 nibble is exact; only flags above it may be wrong.
-unsigned LowestZeroNibble(std::uint32_t nibbles) {
-  const std::uint32_t flags = (nibbles - 0x1111111) & ~nibbles & 0x8888888;
-  return static_cast<unsigned>(std::countr_zero(flags | 0x80000000)) / 4;
+// The slot of the lowest byte of the first seven that is 0, 7 if none. The flag of the lowest
+// 0 byte is exact; only flags above it may be wrong.
+unsigned LowestZeroByte(std::uint64_t bytes) {
+  const std::uint64_t flags = (bytes - kEachByte) & ~bytes & 0x0080808080808080;
+  return static_cast<unsigned>(std::countr_zero(flags | std::uint64_t{1} << 63)) / 8;
 }
 
-internal::SlotWords Ordered(std::uint64_t seven, std::uint32_t entry,
+internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
                             const internal::Tables::Class& best) {
-  std::uint32_t ranks = 0;  // slot k's rank in bits 4k to 4k + 3
-  Unrolled<7>([&](std::size_t k) { ranks += kRankAt[k][seven >> (8 * k) & 0x3F]; });
-  const unsigned first = LowestZeroNibble(ranks ^ (0x1111111 * ((entry >> 16) & 0xF)));
+  const std::uint64_t ranks = RankBytes(seven);
+  const unsigned first = LowestZeroByte(ranks ^ (kEachByte * entry.LowerLeftOut()));
   // The second left-out card, not in the first one's slot when both have one rank.
-  const unsigned second =
-      LowestZeroNibble((ranks ^ (0x1111111 * (entry >> 24))) | (0xFu << (4 * first)));
+  const unsigned second = LowestZeroByte((ranks ^ (kEachByte * entry.HigherLeftOut())) |
+                                         (std::uint64_t{0xFF} << (8 * first)));
   const auto& masks = kDropMasks[first * 8 + second];
-  const std::uint64_t kept =
-      (seven & masks[0]) | ((seven >> 8) & masks[1]) | ((seven >> 16) & masks[2]);
+  const auto keep = [&](std::uint64_t bytes) {
+    return (bytes & masks[0]) | ((bytes >> 8) & masks[1]) | ((bytes >> 16) & masks[2]);
+  };
+  const std::uint64_t kept = keep(seven);
+  const std::uint64_t keptRanks = keep(ranks);
   // By the rank of each of the five, in slot order, base-5 digits of the sort's pattern: how
   // many of the five rank lower.
   unsigned pattern = 0;
   Unrolled<5>([&](std::size_t n) {
     constexpr std::array<unsigned, 5> kPower = {1, 5, 25, 125, 625};
-    const unsigned shift = kRankShift[(kept >> (8 * n)) & 0xFF];
+    const auto shift = static_cast<unsigned>(4 * ((keptRanks >> (8 * n)) & 0xFF));
     pattern += static_cast<unsigned>((best.ranks >> shift) & 0xF) * kPower[n];
   });
   std::uint64_t from = 0;
@@ -227,12 +226,50 @@ internal::Search Hand::SlowBestFive() {
   BestFiveReference();
   std::array<std::uint64_t, 2> words{};
   std::memcpy(words.data(), HandCards.data(), sizeof HandCards);
-  return {words[0], words[1] | internal::kSlotsAsThey};
+  return {words[0], words[1] | internal::Search::kSlotsAsThey};
+}
+
+// For Ordered, a RanksEntry that leaves out rank 15, which no card has: it leaves out no slot of
+// five.
+constexpr std::uint32_t kNoneLeftOut = internal::RanksEntry::Of(0, 0, 15, 15).bits;
+
+// Five distinct codes 0 to 51 are ranked by the multiset of their ranks, or for a flush by its
+// ranks, from the sum of their kCardTerms: the score and the kicker entries at once, the order
+// and the words when next read.
+double Hand::ScoreHand() {
+  if (CardCount != 5) return ScoreHandReference();
+  if (deferred_.slotsPending != 0) SettleSlots();
+  using internal::Search;
+  const internal::Tables& tables = internal::TheTables();
+  const std::optional<internal::Reading> reading =
+      internal::ReadSlots(HandCards, std::make_index_sequence<5>{});
+  if (!reading) return ScoreHandReference();
+  const std::uint64_t sum = reading->sum;
+  const std::size_t number = std::size_t{tables.low[(sum >> 16) & 0xFFF]} +
+                             tables.middle[(sum >> 28) & 0x1FFF] + tables.highOfFive[sum >> 41];
+  const internal::FiveEntry entry = tables.byFive[number];
+  const std::uint64_t fiveOfASuit = (sum + 0x3333) & 0x8888;
+  std::uint64_t ranked = Search::kFive;
+  if (fiveOfASuit != 0) [[unlikely]] {
+    const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit)) / 4;
+    ranked |= entry.FlushClass() | Search::kFlush | suit << 16;
+    Score = tables.classes[entry.FlushClass()].score;
+  } else {
+    ranked |= entry.Class() | kNoneLeftOut;
+    Score = tables.scoreOfFive[number];
+  }
+  std::uint32_t kickers = 0;
+  std::memcpy(&kickers, Kickers.data(), sizeof kickers);
+  kickers = (kickers & ~entry.KickersMask()) | (entry.Kickers() & entry.KickersMask());
+  std::memcpy(Kickers.data(), &kickers, sizeof kickers);
+  if (deferred_.Marked(internal::DeferredSearch::kSavedInSearch)) SavedCards = Saved();
+  deferred_.EnterFive({reading->seven, ranked}, entry.KickersWritten());
+  return Score;
 }
 
 namespace internal {
 
-Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t entry, unsigned suit,
+Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, RanksEntry entry, unsigned suit,
                    double& score, DeferredSearch& deferred) {
   unsigned held = 0;  // the ranks held in the suit
   Unrolled<7>([&](std::size_t k) {
@@ -242,17 +279,19 @@ Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t e
   const Tables& tables = BuiltTables();
   const std::uint32_t best = tables.byFlushRanks[held];
   score = tables.classes[best].score;
-  const Search search{seven, best | kFlush | suit << 16};
-  deferred.Enter(search, entry);
+  const Search search{seven, best | Search::kFlush | suit << 16};
+  deferred.Enter(search, entry.Reach());
   return search;
 }
 
 SlotWords SearchedSlots(Search search) noexcept {
-  if ((search.high & kSlotsAsThey) != 0) return {search.low, search.high & ~kSlotsAsThey};
+  if ((search.high & Search::kSlotsAsThey) != 0) {
+    return {search.low, search.high & ~Search::kSlotsAsThey};
+  }
   // A search has built the tables.
   const Tables::Class& best = BuiltTables().classes[search.high & kClassBits];
-  if ((search.high & kFlush) == 0) {
-    return Ordered(search.low, static_cast<std::uint32_t>(search.high), best);
+  if ((search.high & Search::kFlush) == 0) {
+    return Ordered(search.low, {static_cast<std::uint32_t>(search.high)}, best);
   }
   // The flush's cards in rank order, the order the sort leaves them in.
   return Widened((best.ranks + (search.high >> 16) * kRanks * 0x0101010101) |

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -292,6 +294,12 @@ TEST(FastBestFiveTest, AgreesWhateverIsReadOrChangedFirstAfterASearch) {
       [&](Twins&, Hand& hand, bool reference) {  // writes one kicker entry
         seen[reference].push_back(Describe(search(hand, reference, "Ac Ad Ah As Kc Kd Kh")));
       },
+      [&](Twins&, Hand& hand, bool reference) {  // a fast ranking of five: three kicker entries
+        hand.NewHand();
+        for (CardCode c : Cards("Qh 3c Qs 9d 5h")) hand.AddCard(c);
+        const double score = reference ? hand.ScoreHandReference() : hand.ScoreHand();
+        seen[reference].push_back(std::to_string(std::bit_cast<std::uint64_t>(score)));
+      },
       [&](Twins&, Hand& hand, bool) { hand = Hand(hand); },
   };
   const std::vector<const char*> hands = {"Qc Qd As Ah Kc Kd 7s", "7c 7d 8h 8s 9c 9d Ah",
@@ -394,6 +402,53 @@ TEST(FastBestFiveTest, AgreesAcrossARunOfSearches) {
     if (i % 5 == 0) twins.Search(what + ", again");
     if (::testing::Test::HasFailure()) return;
   }
+}
+
+// Const reads of one hand from several threads at once, as of a standard container: each thread
+// sees the words and slots of the search, or copies the hand, whichever of them works the words
+// out first. (The
+// ThreadSanitizer build in scripts/test also fails on any data race here.)
+TEST(FastBestFiveTest, ConstReadsFromSeveralThreadsAtOnceAgree) {
+  constexpr int kHands = 5000;
+  constexpr int kThreads = 4;
+  std::mt19937 engine(13);
+  std::vector<Hand> hands(kHands);
+  std::vector<std::string> words(kHands);
+  std::vector<Slots> slots(kHands);
+  for (int i = 0; i < kHands; ++i) {
+    const Slots cards = Draw(engine, [](CardCode) { return true; });
+    Hand reference;
+    for (Hand* hand : {&hands[i], &reference}) {
+      hand->AddCard(cards[0]);
+      hand->AddCard(cards[1]);
+      hand->WindowHand(std::span(cards).subspan(2, 5));
+    }
+    hands[i].BestFive();
+    reference.BestFiveReference();
+    words[i] = reference.ShowTextRank();
+    slots[i] = reference.ShowHand();
+  }
+  std::vector<int> wrong(kThreads);
+  std::atomic<int> ready = 0;
+  std::vector<std::thread> readers;
+  for (int t = 0; t < kThreads; ++t) {
+    readers.emplace_back([&, t] {
+      const Hand* const shared = hands.data();
+      ++ready;
+      while (ready < kThreads) {
+      }
+      for (int i = 0; i < kHands; ++i) {
+        if (shared[i].ShowTextRank() != words[i] || shared[i].ShowHand() != slots[i]) ++wrong[t];
+        // A copy, as a const read too, takes the words whether or not they are settled yet.
+        if (t == 0 && Hand(shared[(i + 1) % kHands]).ShowTextRank() != words[(i + 1) % kHands]) {
+          ++wrong[t];
+        }
+      }
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
+  for (int i = 0; i < kHands; ++i) ASSERT_EQ(hands[i].ShowTextRank(), words[i]) << i;
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ constexpr auto kChoose = [] {
   return c;
 }();
 static_assert(kChoose[19][7] == std::tuple_size_v<decltype(Tables::byRanks)>);
-static_assert(std::tuple_size_v<decltype(Tables::classes)> <= 1 << 13);
+static_assert(kChoose[17][5] == std::tuple_size_v<decltype(Tables::byFive)>);
+static_assert(std::tuple_size_v<decltype(Tables::classes)> <= kClassBits + 1);
 
 // The number of a multiset of ranks, given sorted, among all multisets of its size: the sum of
 // C(rank + k, k + 1) over its sorted slots k. Seven ranks give 0 to C(19, 7) - 1.
@@ -42,11 +43,12 @@ std::uint32_t MultisetNumber(std::span<const int> sorted) {
 // best of its fives.
 Tables::Tables() {
   // Partial numbers: the digits' ranks, from `first`, in sorted slots from `slot` on, or ending
-  // at the seventh for a negative `slot`.
+  // at slot -`slot` for a negative `slot`.
   const auto part = [](int digits, int first, int count, int slot) {
     std::vector<int> ranks;
     for (int r = 0; r < count; ++r, digits /= 5) ranks.insert(ranks.end(), digits % 5, first + r);
-    if (slot < 0) slot = 7 - static_cast<int>(ranks.size());
+    if (slot < 0) slot = -slot - static_cast<int>(ranks.size());
+    if (slot < 0) return std::uint16_t{0};  // more ranks than slots: no hand has them
     std::uint32_t number = 0;
     for (std::size_t k = 0; k < ranks.size() && slot + k < 8; ++k) {
       number += kChoose[static_cast<std::size_t>(ranks[k]) + slot + k][slot + k + 1];
@@ -56,7 +58,10 @@ Tables::Tables() {
   for (int digits = 0; digits < 3125; ++digits) low[digits] = part(digits, 0, 5, 0);
   for (int below = 0; below < 8; ++below)
     for (int d = 0; d < 625; ++d) middle[d * 8 + below] = part(d, 5, 4, below);
-  for (int digits = 0; digits < 625; ++digits) high[digits] = part(digits, 9, 4, -1);
+  for (int digits = 0; digits < 625; ++digits) {
+    high[digits] = part(digits, 9, 4, -7);
+    highOfFive[digits] = part(digits, 9, 4, -5);
+  }
 
   std::map<double, std::uint16_t> numbers;
   const auto number = [&](double score, std::uint64_t ranks) {
@@ -81,7 +86,7 @@ Tables::Tables() {
                 ranking.AddCard(
                     static_cast<CardCode>((oneSuit != 0 ? 0 : k % 4) * kRanks + five[k]));
               }
-              (oneSuit != 0 ? suited : mixed)[MultisetNumber(five)] = ranking.ScoreHand();
+              (oneSuit != 0 ? suited : mixed)[MultisetNumber(five)] = ranking.ScoreHandReference();
             }
           }
 
@@ -125,11 +130,41 @@ Tables::Tables() {
                     static_cast<int>(kRanks - std::count(count.begin(), count.end(), 0));
                 const bool group = distinct < 7;
                 const int reach = group ? std::min(3, distinct - 1) : 0;
-                byRanks[MultisetNumber(seven)] = number(score, below) |
-                                                 static_cast<std::uint32_t>(reach) << 13 |
-                                                 static_cast<std::uint32_t>(seven[left[0]]) << 16 |
-                                                 static_cast<std::uint32_t>(seven[left[1]]) << 24;
+                byRanks[MultisetNumber(seven)] =
+                    RanksEntry::Of(number(score, below), static_cast<unsigned>(reach),
+                                   static_cast<unsigned>(seven[left[0]]),
+                                   static_cast<unsigned>(seven[left[1]]));
               }
+
+  // Five ranks: with a group, the ranking writes one kicker entry per single rank, in ascending
+  // order; five distinct ranks write none and may be of one suit.
+  for (five[0] = 0; five[0] < kRanks; ++five[0])
+    for (five[1] = five[0]; five[1] < kRanks; ++five[1])
+      for (five[2] = five[1]; five[2] < kRanks; ++five[2])
+        for (five[3] = five[2]; five[3] < kRanks; ++five[3])
+          for (five[4] = five[3]; five[4] < kRanks; ++five[4]) {
+            if (five[0] == five[4]) continue;
+            std::array<int, kRanks> count{};
+            std::uint64_t below = 0;
+            for (int rank : five) {
+              ++count[static_cast<std::size_t>(rank)];
+              for (int r = rank + 1; r < kRanks; ++r) below += std::uint64_t{1} << (4 * r);
+            }
+            const unsigned mixedClass = number(mixed[MultisetNumber(five)], below);
+            std::vector<int> kickers;
+            unsigned suitedClass = 0;
+            if (std::adjacent_find(five.begin(), five.end()) == five.end()) {
+              std::uint64_t ascending = 0;
+              for (int k = 4; k >= 0; --k) ascending = ascending << 8 | static_cast<unsigned>(five[k]);
+              suitedClass = number(suited[MultisetNumber(five)], ascending);
+            } else {
+              for (int r = 0; r < kRanks; ++r) {
+                if (count[static_cast<std::size_t>(r)] == 1) kickers.push_back(r);
+              }
+            }
+            byFive[MultisetNumber(five)] = FiveEntry::Of(mixedClass, suitedClass, kickers);
+            scoreOfFive[MultisetNumber(five)] = mixed[MultisetNumber(five)];
+          }
 
   for (unsigned held = 0; held < byFlushRanks.size(); ++held) {
     if (std::popcount(held) < 5 || std::popcount(held) > 7) continue;

@@ -246,6 +246,7 @@ void Announcer::Announce(const QString& text) {
   // A screen reader speaks a notification when it comes to show.
   hide();
   show();
+  emit Announced(text);
 }
 
 ValueLabel::ValueLabel(const QString& role, QWidget* parent) : QLabel(parent), role_(role) {

@@ -28,6 +28,10 @@ class Announcer : public QWidget {
   void Announce(const QString& text);
   const QString& Text() const { return text_; }
 
+ signals:
+  // After each announcement, with its text.
+  void Announced(const QString& text);
+
  private:
   QString text_;
 };

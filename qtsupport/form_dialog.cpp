@@ -23,7 +23,7 @@ FormDialog::FormDialog(Form& form, std::function<void()> escape, Qt::WindowFlags
 FormDialog::~FormDialog() {
   if (!unloaded_) {
     form_.SetUnloadListener(nullptr);
-    form_.Form_Unload();
+    form_.Unload();
   }
 }
 
@@ -33,7 +33,7 @@ void FormDialog::reject() {
 
 void FormDialog::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (!unloaded_) form_.Form_Unload();
+  if (!unloaded_) form_.Unload();
 }
 
 void FormDialog::OnUnload() {

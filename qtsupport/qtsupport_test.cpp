@@ -51,10 +51,10 @@ TEST(FontsTest, AFamilyTheMachineLacksIsDrawnInArialsStandIn) {
   EXPECT_FALSE(DialogFont().bold());
 }
 
-// A form as the dialogs' forms behave: Form_Unload tells the listener once, while loaded.
+// A form as the dialogs' forms behave: Unload tells the listener once, while loaded.
 struct FakeForm : Form {
   void SetUnloadListener(std::function<void()> l) override { listener = std::move(l); }
-  void Form_Unload() override {
+  void Unload() override {
     if (!loaded) return;
     loaded = false;
     ++unloads;
@@ -106,7 +106,7 @@ TEST_F(FormDialogTest, ClosingTheWindowUnloadsTheFormOnce) {
 
 TEST_F(FormDialogTest, TheFormUnloadingItselfTakesTheDialogAway) {
   QSignalSpy told(dialog.data(), &FormDialog::unloaded);
-  form.Form_Unload();
+  form.Unload();
   ExpectGoneAfterUnload(told);
   EXPECT_EQ(form.escapes, 0);
 }

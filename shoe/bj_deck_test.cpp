@@ -126,8 +126,8 @@ TEST(BJDeckTest, ShuffleReseedsEachCallAndDrawsOncePerCard) {
   shoe.ShuffleDeck();
   shoe.ShuffleDeck();
   shoe.ShuffleDeck();
-  EXPECT_EQ(random->reseeds(), 3);
-  EXPECT_EQ(random->draws(), 3 * 416);
+  EXPECT_EQ(random->Reseeds(), 3);
+  EXPECT_EQ(random->Draws(), 3 * 416);
 }
 
 TEST(BJDeckTest, ShufflePermutesThePreviousOrderNotAFreshOne) {

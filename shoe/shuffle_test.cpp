@@ -62,7 +62,7 @@ TEST(DrawShuffleTest, OneRandomValuePerCardAndBadValuesRefused) {
   FakeRandom random({0.5f});
   std::vector<CardCode> pool{A, B, C, D}, out(4);
   DrawShuffle(out, pool, random);
-  EXPECT_EQ(random.draws(), 4);
+  EXPECT_EQ(random.Draws(), 4);
 
   FakeRandom broken({1.0f});
   EXPECT_THROW(DrawShuffle(out, pool, broken), std::out_of_range);

@@ -90,7 +90,8 @@ void CheckComposition(const Composition& shoe, const TableRules& rules) {
                                   std::to_string(shoe.cards[v]) + ")");
     }
     if (shoe.cards[v] > full.cards[v]) {
-      throw std::invalid_argument("a " + std::to_string(rules.decks) + "-deck shoe holds at most " +
+      throw std::invalid_argument("a shoe of " + std::to_string(rules.decks) +
+                                  (rules.decks == 1 ? " deck" : " decks") + " holds at most " +
                                   std::to_string(full.cards[v]) + " " +
                                   std::string(ValueName(v)) + "s, not " +
                                   std::to_string(shoe.cards[v]));

@@ -35,21 +35,9 @@ void CheckHand(const TableRules& rules, std::span<const int> hand, int up, const
     throw std::invalid_argument("a hand to play has at least two cards, not " +
                                 std::to_string(hand.size()));
   }
-  Composition seen = shoe;
   for (int v : hand) {
     if (v < 0 || v >= kValues) {
       throw std::invalid_argument("card value index " + std::to_string(v) + " is not 0 to 9");
-    }
-    ++seen.cards[static_cast<std::size_t>(v)];
-  }
-  ++seen.cards[static_cast<std::size_t>(up)];
-  const Composition full = Composition::FullShoe(rules.decks);
-  for (int v = 0; v < kValues; ++v) {
-    if (seen.cards[v] > full.cards[v]) {
-      throw std::invalid_argument("the hand " + HandText(hand) + ", the up card and the shoe hold " +
-                                  std::to_string(seen.cards[v]) + " " + std::string(ValueName(v)) +
-                                  "s; a " + std::to_string(rules.decks) +
-                                  "-deck shoe has only " + std::to_string(full.cards[v]));
     }
   }
   const HandTotal total = TotalOf(hand);
@@ -68,6 +56,19 @@ void CheckHand(const TableRules& rules, std::span<const int> hand, int up, const
   }
   if (situation.afterSplit && situation.hands < 2) {
     throw std::invalid_argument("a hand of a split is one of at least two hands");
+  }
+  Composition seen = shoe;
+  for (int v : hand) ++seen.cards[static_cast<std::size_t>(v)];
+  ++seen.cards[static_cast<std::size_t>(up)];
+  const Composition full = Composition::FullShoe(rules.decks);
+  for (int v = 0; v < kValues; ++v) {
+    if (seen.cards[v] > full.cards[v]) {
+      throw std::invalid_argument("the hand " + HandText(hand) + ", the up card and the shoe hold " +
+                                  std::to_string(seen.cards[v]) + " " + std::string(ValueName(v)) +
+                                  "s; a shoe of " + std::to_string(rules.decks) +
+                                  (rules.decks == 1 ? " deck" : " decks") + " has only " +
+                                  std::to_string(full.cards[v]));
+    }
   }
 }
 

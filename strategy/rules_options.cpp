@@ -36,6 +36,7 @@ bool ReadRulesOption(std::span<const std::string_view> args, std::size_t& i, Tab
   const auto flag = [&](bool& field, bool value) {
     if (hasInline) throw UsageError(std::string(arg) + " takes no value");
     field = value;
+    ++i;
     return true;
   };
   if (arg == "--s17") return flag(rules.hitsSoft17, false);

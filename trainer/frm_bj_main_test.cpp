@@ -59,8 +59,8 @@ const std::vector<bool> kAllShown(12, true);
 TEST(TrainerStartUpTest, FullShoeShuffledThreeTimesAndTheCountAreaAtRest) {
   auto random = std::make_shared<FakeRandom>(std::vector<float>{0.3f, 0.7f});
   Window w(random);
-  EXPECT_EQ(random->reseeds(), 3);
-  EXPECT_EQ(random->draws(), 3 * 416);
+  EXPECT_EQ(random->Reseeds(), 3);
+  EXPECT_EQ(random->Draws(), 3 * 416);
   EXPECT_EQ(w.form.txtCardsLeft(), "416");
   EXPECT_EQ(w.form.txtCardsLeftbyDecks(), "8");
   for (int slot = 1; slot <= 16; ++slot) {

@@ -47,7 +47,8 @@ void SetRates(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
-void BM_ScoreHandFiveCards(benchmark::State& state) {
+// Five cards added and ranked, by the fast path or the straightforward ranking.
+void ScoreFiveCards(benchmark::State& state, double (Hand::*score)()) {
   const auto hands = RandomHands(kHands, 5);
   testing::FakeAlert alert;
   Hand hand(&alert);
@@ -56,11 +57,16 @@ void BM_ScoreHandFiveCards(benchmark::State& state) {
     const auto& cards = hands[i++ & (kHands - 1)];
     hand.NewHand();
     for (int k = 0; k < 5; ++k) hand.AddCard(cards[static_cast<std::size_t>(k)]);
-    benchmark::DoNotOptimize(hand.ScoreHand());
+    benchmark::DoNotOptimize((hand.*score)());
   }
   SetRates(state);
 }
+void BM_ScoreHandFiveCards(benchmark::State& state) { ScoreFiveCards(state, &Hand::ScoreHand); }
 BENCHMARK(BM_ScoreHandFiveCards);
+void BM_ScoreHandReferenceFiveCards(benchmark::State& state) {
+  ScoreFiveCards(state, &Hand::ScoreHandReference);
+}
+BENCHMARK(BM_ScoreHandReferenceFiveCards);
 
 void Load(Hand& hand, const std::array<CardCode, 7>& cards) {
   hand.NewHand();

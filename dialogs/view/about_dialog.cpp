@@ -10,6 +10,7 @@
 
 #include "dialogs/dialog_layout.h"
 #include "dialogs/frm_about.h"
+#include "qtsupport/appearance.h"
 #include "qtsupport/pixels.h"
 #include "qtsupport/to_qstring.h"
 #include "resources/resource_paths.h"
@@ -78,7 +79,8 @@ AboutDialog::AboutDialog(frmAbout& form)
 
   form_.Form_Load();
   ShowForm();
-  cmdOK_->setFocus();
+  cmdOK_->setFocus();  // Larger as a whole for a larger font or Text Size; as designed at 100%.
+  FollowTextScale(this);
 }
 
 QWidget* AboutDialog::Line1(int index) const {

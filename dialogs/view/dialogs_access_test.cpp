@@ -12,11 +12,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QFontMetrics>
+#include <QScreen>
+#include <utility>
+#include <vector>
 
 #include "dialogs/frm_about.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/view/about_dialog.h"
 #include "dialogs/view/options_dialog.h"
+#include "qtsupport/appearance.h"
 #include "qtsupport/qt_services.h"
 #include "platform/system/registry.h"
 #include "platform/system/testing/fake_services.h"
@@ -156,6 +161,44 @@ TEST(AboutIconTest, IsDrawnForTheScreensDensityAt32By32LogicalPixels) {
     EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
   }
   EXPECT_EQ(AboutIcon(1.5).size(), QSize(48, 48));
+}
+
+// Larger text draws each dialog larger as a whole, its buttons' captions whole, inside the screen;
+// at 100% it is as designed.
+TEST(DialogsTextScaleTest, TheDialogsGrowAsAWholeWithTheTextAndFitTheScreen) {
+  frmOptions optionsForm;
+  MemoryRegistry registry;
+  testing::FakeFileSystem files;
+  testing::FakeLauncher launcher;
+  QtAlert alert;
+  frmAbout aboutForm{registry, files, launcher, alert};
+  std::vector<std::pair<QSize, QRect>> designed;
+  for (const double scale : {1.0, 2.0}) {
+    Appearance::Instance().SetUserTextScale(scale);
+    QPointer<OptionsDialog> options = new OptionsDialog(optionsForm, QSize(1920, 1200));
+    QPointer<AboutDialog> about = new AboutDialog(aboutForm);
+    int index = 0;
+    for (const auto& [dialog, button] :
+         {std::pair<QWidget*, QPushButton*>{options, options->cmdCancel()},
+          std::pair<QWidget*, QPushButton*>{about, about->cmdSysInfo()}}) {
+      dialog->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+      SCOPED_TRACE(dialog->metaObject()->className());
+      if (scale == 1.0) {
+        designed.emplace_back(dialog->size(), button->geometry());
+      } else {
+        EXPECT_EQ(dialog->size(), designed[index].first * 2);
+        EXPECT_EQ(button->geometry(), Scaled(designed[index].second, 2.0));
+      }
+      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 2, button->width());
+      const QRect area = dialog->screen()->availableGeometry();
+      EXPECT_TRUE(area.contains(QRect(dialog->pos(), dialog->size())));
+      ++index;
+    }
+    testing::DeleteNow(options);
+    testing::DeleteNow(about);
+  }
+  Appearance::Instance().SetUserTextScale(1.0);
 }
 
 }  // namespace

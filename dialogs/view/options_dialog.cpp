@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "dialogs/frm_options.h"
+#include "qtsupport/appearance.h"
 #include "qtsupport/accessibility.h"
 #include "qtsupport/pixels.h"
 #include "qtsupport/to_qstring.h"
@@ -183,7 +184,8 @@ OptionsDialog::OptionsDialog(frmOptions& form, QSize screen)
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
   form_.Form_Load(TwipsFromPixels(screen.width()), TwipsFromPixels(screen.height()));
-  ShowForm();
+  ShowForm();  // Larger as a whole for a larger font or Text Size; as designed at 100%.
+  FollowTextScale(this);
 }
 
 QWidget* OptionsDialog::picOptions(int index) const {

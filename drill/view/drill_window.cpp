@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,9 +21,11 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "cards/card.h"
@@ -32,6 +36,8 @@
 #include "drill/view/record_plot_widget.h"
 #include "platform/alert.h"
 #include "qtsupport/accessibility.h"
+#include "qtsupport/appearance.h"
+#include "qtsupport/voice.h"
 #include "qtsupport/colours.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/to_qstring.h"
@@ -93,7 +99,18 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   setAccessibleName(QStringLiteral("Count Drill"));
   setFont(DesignFont("Arial", 9, false));
 
-  auto* layout = new QVBoxLayout(this);
+  // Everything scrolls inside the window, so that the window fits any screen.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("qt_scroller"));
+  scroller->setWidgetResizable(true);
+  scroller->setFrameShape(QFrame::NoFrame);
+  outer->addWidget(scroller);
+  auto* content = new QWidget(scroller);
+  content->setObjectName(QStringLiteral("qt_content"));
+  scroller->setWidget(content);
+  auto* layout = new QVBoxLayout(content);
 
   auto* settings = new QGroupBox(QStringLiteral("Settings"), this);
   settings->setAccessibleName(QStringLiteral("Settings"));
@@ -102,6 +119,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
 
   // The table: the cards of a countdown, or the question with the discard tray.
   auto* table = new QFrame(this);
+  tableFrame_ = table;
   table->setAccessibleName(QStringLiteral("Table"));
   QPalette green = table->palette();
   green.setColor(QPalette::Window, TableGreen());
@@ -121,15 +139,17 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   question_->setFont(DesignFont("Arial", 14, true));
   question_->setAlignment(Qt::AlignCenter);
   tableRow->addWidget(question_, 1);
-  tray_ = new DiscardTrayWidget(drill_.decimalSeparator(), table);
+  tray_ = new DiscardTrayWidget(drill_.DecimalSeparator(), table);
   tableRow->addWidget(tray_);
   tableRow->addStretch();
   layout->addWidget(table);
 
-  prompt_ = new QLabel(this);
+  InstallAccessibleFactory();
+  // Named by what they are, their text readable as their value: a verdict cut short in speech
+  // can be read again.
+  prompt_ = new ValueLabel(QStringLiteral("Prompt"), this);
   prompt_->setTextFormat(Qt::PlainText);
   prompt_->setWordWrap(true);
-  prompt_->setAccessibleName(QStringLiteral("Prompt"));
   layout->addWidget(prompt_);
 
   auto* answerRow = new QHBoxLayout;
@@ -154,11 +174,10 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   answerRow->addWidget(stop_);
   layout->addLayout(answerRow);
 
-  status_ = new QLabel(this);
+  status_ = new ValueLabel(QStringLiteral("Status"), this);
   status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
   status_->setMinimumHeight(2 * fontMetrics().height());
-  status_->setAccessibleName(QStringLiteral("Status"));
   status_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   layout->addWidget(status_);
   InstallAccessibleFactory();
@@ -181,7 +200,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   FitRecordColumns();
   recordRow->addWidget(table_, 3);
-  plot_ = new RecordPlotWidget(drill_.decimalSeparator(), this);
+  plot_ = new RecordPlotWidget(drill_.DecimalSeparator(), this);
   recordRow->addWidget(plot_, 2);
   layout->addLayout(recordRow, 1);
 
@@ -198,28 +217,73 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   timer_ = new QTimer(this);
   connect(timer_, &QTimer::timeout, this, [this] { drill_.NextCards(); });
   startKey_ = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  connect(startKey_, &QShortcut::activated, this, [this] { drill_.Start(); });
+  connect(startKey_, &QShortcut::activated, this, &DrillWindow::StartAttempt);
+  repeatKey_ = new QShortcut(QKeySequence(kRepeatKey), this);
+  connect(repeatKey_, &QShortcut::activated, this, [this] { drill_.RepeatCards(); });
   nextKey_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
   connect(nextKey_, &QShortcut::activated, this, [this] { drill_.NextCards(); });
 
-  connect(start_, &QPushButton::clicked, this, [this] { drill_.Start(); });
+  connect(start_, &QPushButton::clicked, this, &DrillWindow::StartAttempt);
   connect(next_, &QPushButton::clicked, this, [this] { drill_.NextCards(); });
   connect(stop_, &QPushButton::clicked, this, [this] { drill_.Stop(); });
   connect(save_, &QPushButton::clicked, this, &DrillWindow::SaveAsCsv);
-  connect(close_, &QPushButton::clicked, this, [this] { drill_.Form_Unload(); });
+  connect(close_, &QPushButton::clicked, this, [this] { drill_.Unload(); });
 
   drill_.SetChangeListener([this] { ShowModel(); });
   ShowModel();
   ShowRecord();
-  resize(sizeHint().expandedTo(QSize(900, 640)));
+  connect(&Appearance::Instance(), &Appearance::Changed, this, &DrillWindow::ApplyAppearance);
+  ApplyAppearance();
+  resize(content->sizeHint().expandedTo(Scaled(QSize(900, 640), scale_)));
+  FitIntoScreen(this);
   start_->setFocus();
 }
 
 DrillWindow::~DrillWindow() { drill_.SetChangeListener(nullptr); }
 
+void DrillWindow::SetVoice(std::unique_ptr<Voice> voice) {
+  voice_ = std::move(voice);
+  if (voice_) connect(voice_.get(), &Voice::Spoken, this, &DrillWindow::VoiceSpoken);
+  ShowModel();
+}
+
+bool DrillWindow::Speaks() const {
+  return voice_ != nullptr && ownVoice_->isChecked() && voice_->Available();
+}
+
+void DrillWindow::StartAttempt() {
+  // A screen reader cannot say when it is done: the pace is held at what it can follow.
+  const bool listening = screenReader_ ? screenReader_() : QAccessible::isActive();
+  drill_.SetPaceLimit(ScreenReaderPaceLimit(Speaks(), listening));
+  drill_.Start();
+}
+
+void DrillWindow::VoiceSpoken() {
+  if (drill_.CurrentPhase() != Phase::Dealing || drill_.Settings().ownPace) return;
+  const auto interval = drill_.StepInterval().count();
+  timer_->start(static_cast<int>(std::max<long long>(0, interval - shownAt_.elapsed())));
+}
+
+void DrillWindow::ApplyAppearance() {
+  const Appearance& appearance = Appearance::Instance();
+  scale_ = appearance.TextScale();
+  setFont(ScaledFont(DesignFont("Arial", 9, false), scale_));
+  question_->setFont(ScaledFont(DesignFont("Arial", 14, true), scale_));
+  for (QLabel* card : cards_) card->setFixedSize(Scaled(QSize(kCardPictureWidth, kCardPictureHeight), scale_));
+  tableFrame_->setMinimumHeight(Scaled(kCardPictureHeight + 24, scale_));
+  status_->setMinimumHeight(2 * QFontMetrics(font()).height());
+  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+  table_->horizontalHeader()->setFont(font());
+  QPalette green = tableFrame_->palette();
+  green.setColor(QPalette::Window, appearance.HighContrast() ? HighContrastTable() : TableGreen());
+  green.setColor(QPalette::WindowText, Qt::white);
+  tableFrame_->setPalette(green);
+  ShowModel();
+}
+
 void DrillWindow::CreateSettings(QWidget* box) {
   auto* grid = new QGridLayout(box);
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
 
   drillChoice_ = new QComboBox(box);
   drillChoice_->setAccessibleName(QStringLiteral("Drill"));
@@ -249,6 +313,8 @@ void DrillWindow::CreateSettings(QWidget* box) {
   adaptive_->setAccessibleName(QStringLiteral("Adaptive pace"));
   ownPace_ = new QCheckBox(QStringLiteral("&My own key presses"), box);
   ownPace_->setAccessibleName(QStringLiteral("Deal at my own key presses"));
+  ownVoice_ = new QCheckBox(QStringLiteral("Spea&k the cards"), box);
+  ownVoice_->setAccessibleName(QStringLiteral("Speak the cards in the program's own voice"));
   toleranceChoice_ = new QComboBox(box);
   toleranceChoice_->setAccessibleName(QStringLiteral("Tolerance"));
   for (const auto t : {drill::Tolerance::Exact, drill::Tolerance::NearestHalf,
@@ -274,6 +340,7 @@ void DrillWindow::CreateSettings(QWidget* box) {
   grid->addWidget(ownPace_, 2, 2, 1, 2);
   grid->addWidget(Buddy(QStringLiteral("To&lerance:"), toleranceChoice_), 2, 4);
   grid->addWidget(toleranceChoice_, 2, 5);
+  grid->addWidget(ownVoice_, 3, 0, 1, 2);
 
   connect(drillChoice_, &QComboBox::currentIndexChanged, this, [this] {
     drill_.SetDrill(static_cast<DrillKind>(drillChoice_->currentData().toInt()));
@@ -291,17 +358,23 @@ void DrillWindow::CreateSettings(QWidget* box) {
   connect(adaptive_, &QCheckBox::toggled, this,
           [this](bool on) { drill_.SetAdaptivePace(on); });
   connect(ownPace_, &QCheckBox::toggled, this, [this](bool on) { drill_.SetOwnPace(on); });
+  connect(ownVoice_, &QCheckBox::toggled, this, [this](bool on) {
+    if (on && !voice_) SetVoice(MakeSystemVoice());
+    if (on && !voice_->Available()) {
+      status_->setText(QStringLiteral("No voice is installed: the screen reader speaks the cards."));
+    }
+  });
   connect(toleranceChoice_, &QComboBox::currentIndexChanged, this, [this] {
     drill_.SetTolerance(static_cast<drill::Tolerance>(toleranceChoice_->currentData().toInt()));
   });
 }
 
 QWidget* DrillWindow::FocusTarget() const {
-  switch (drill_.phase()) {
+  switch (drill_.CurrentPhase()) {
     case Phase::Ready:
       return start_;
     case Phase::Dealing:
-      return drill_.settings().ownPace ? next_ : stop_;
+      return drill_.Settings().ownPace ? next_ : stop_;
     case Phase::Answering:
       return answer_;
   }
@@ -311,11 +384,11 @@ QWidget* DrillWindow::FocusTarget() const {
 void DrillWindow::ShowModel() {
   if (showing_) return;
   showing_ = true;
-  const drill::DrillSettings& s = drill_.settings();
-  const Phase phase = drill_.phase();
+  const drill::DrillSettings& s = drill_.Settings();
+  const Phase phase = drill_.CurrentPhase();
   const bool ready = phase == Phase::Ready;
   const bool countdown = s.drill == DrillKind::Countdown;
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
 
   {
     const QSignalBlocker b1(drillChoice_), b2(systemChoice_), b3(decks_), b4(cardsAtOnce_),
@@ -325,8 +398,8 @@ void DrillWindow::ShowModel() {
     decks_->setValue(s.decks);
     cardsAtOnce_->setValue(s.cardsAtOnce);
     holdBack_->setValue(s.holdBack);
-    paceChoice_->setCurrentIndex(drill_.pace().Step());
-    adaptive_->setChecked(drill_.pace().Adaptive());
+    paceChoice_->setCurrentIndex(drill_.CountdownPace().Step());
+    adaptive_->setChecked(drill_.CountdownPace().Adaptive());
     ownPace_->setChecked(s.ownPace);
     toleranceChoice_->setCurrentIndex(toleranceChoice_->findData(static_cast<int>(s.tolerance)));
   }
@@ -336,6 +409,7 @@ void DrillWindow::ShowModel() {
   cardsAtOnce_->setEnabled(ready && countdown);
   holdBack_->setEnabled(ready && countdown);
   ownPace_->setEnabled(ready && countdown);
+  ownVoice_->setEnabled(ready);
   paceChoice_->setEnabled(ready && countdown && !s.ownPace);
   adaptive_->setEnabled(ready && countdown && !s.ownPace);
   toleranceChoice_->setEnabled(ready && s.drill == DrillKind::TrueCount);
@@ -347,8 +421,11 @@ void DrillWindow::ShowModel() {
     QLabel* slot = cards_[i];
     slot->setVisible(countdown);
     if (i < shown.size() && phase != Phase::Ready) {
-      const QPixmap* picture = frmCardSource::Instance().Picture(shown[i], devicePixelRatioF());
-      slot->setPixmap(picture ? *picture : QPixmap());
+      const QPixmap* picture =
+          frmCardSource::Instance().Picture(shown[i], devicePixelRatioF() * scale_);
+      QPixmap larger = picture ? *picture : QPixmap();
+      if (picture && scale_ != 1.0) larger.setDevicePixelRatio(picture->devicePixelRatio() / scale_);
+      slot->setPixmap(larger);
       slot->setAccessibleName(ToQString(names.ShowCard(shown[i])));
     } else {
       slot->clear();
@@ -396,7 +473,11 @@ void DrillWindow::ShowModel() {
   }
   startKey_->setEnabled(ready);
   nextKey_->setEnabled(phase == Phase::Dealing && s.ownPace);
-  if (phase == Phase::Dealing && !s.ownPace) {
+  if (phase == Phase::Dealing && !s.ownPace && Speaks()) {
+    // The next cards wait for the voice (see VoiceSpoken).
+    timer_->setSingleShot(true);
+  } else if (phase == Phase::Dealing && !s.ownPace) {
+    timer_->setSingleShot(false);
     const int interval = static_cast<int>(drill_.StepInterval().count());
     if (!timer_->isActive() || timer_->interval() != interval) timer_->start(interval);
   } else {
@@ -413,15 +494,22 @@ void DrillWindow::Announce(QWidget* focusTarget) {
   }
   // Then the news, after the control the focus came to, so that it is not cut short by it.
   const std::string& text = drill_.Announcement();
-  if (text != announced_ && !text.empty()) {
-    announcer_->Announce(ToQString(text));
+  if (drill_.AnnouncementNumber() != announced_ && !text.empty()) {
+    if (Speaks()) {
+      // The program's own voice says it, and nothing else does; the next cards wait for it.
+      timer_->stop();
+      shownAt_.start();
+      voice_->Say(ToQString(text));
+    } else {
+      announcer_->Announce(ToQString(text));
+    }
   }
-  announced_ = text;
+  announced_ = drill_.AnnouncementNumber();
 }
 
 void DrillWindow::ShowRecord() {
   const auto& record = drill_.Record();
-  const char separator = drill_.decimalSeparator();
+  const char separator = drill_.DecimalSeparator();
   const auto item = [](const QString& text, bool number) {
     auto* cell = new QTableWidgetItem(text);
     cell->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
@@ -463,11 +551,20 @@ void DrillWindow::FitRecordColumns() {
   if (needed > table_->minimumWidth()) table_->setMinimumWidth(needed);
 }
 
+QString DrillWindow::SaveStartPath() const {
+  QString folder = QString::fromStdU16String(drill_.SaveFolder().u16string());
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  }
+  return QDir(folder).filePath(QStringLiteral("count-drill.csv"));
+}
+
 void DrillWindow::SaveAsCsv() {
   const QString path =
       chooseFile_ ? chooseFile_()
                   : QFileDialog::getSaveFileName(this, QStringLiteral("Save as CSV"),
-                                                 QStringLiteral("count-drill.csv"),
+                                                 SaveStartPath(),
                                                  QStringLiteral("CSV files (*.csv);;All files (*)"));
   if (!path.isEmpty()) SaveRecordTo(path);
 }
@@ -480,6 +577,7 @@ bool DrillWindow::SaveRecordTo(const QString& path) {
                                    " Nothing of the record is lost; choose another file.");
     return false;
   }
+  drill_.SetSaveFolder(std::filesystem::path(QFileInfo(path).absolutePath().toStdU16String()));
   status_->setText(QStringLiteral("The record of %1 is saved to %2.")
                        .arg(ToQString(drill::Plural(static_cast<long long>(drill_.Record().size()),
                                                     "attempt", "attempts")))

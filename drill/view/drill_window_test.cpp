@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -70,7 +73,7 @@ class DrillWindowTest : public ::testing::Test {
   }
   // What the notification for screen readers said last.
   QString Heard() const {
-    return QAccessible::queryAccessibleInterface(window_->announcer())->text(QAccessible::Name);
+    return QAccessible::queryAccessibleInterface(window_->AnnouncerWidget())->text(QAccessible::Name);
   }
   static void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
@@ -85,30 +88,33 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   Key(Qt::Key_M, Qt::AltModifier);
   QTest::qWait(200);  // a mnemonic clicks a moment later, as the button is seen going down
   EXPECT_TRUE(window_->OwnPace()->isChecked());
-  EXPECT_TRUE(drill_.settings().ownPace);
+  EXPECT_TRUE(drill_.Settings().ownPace);
   Key(Qt::Key_F5);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Dealing);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Dealing);
   EXPECT_EQ(QApplication::focusWidget(), window_->NextButton());
   EXPECT_EQ(window_->CardView(0)->accessibleName(), "Three of Clubs");
   EXPECT_FALSE(window_->CardView(0)->pixmap().isNull());
-  EXPECT_EQ(Heard(), "Card 1: Three of Clubs");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->announcer())->role(),
+  EXPECT_EQ(Heard(), "Three");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->AnnouncerWidget())->role(),
             QAccessible::Notification);
-  // Each card is told to the screen reader, numbered so that two like cards in a row still
-  // read as news.
-  int cardsHeard = 1;
+  // Each card is told once, by its rank alone, and nothing else is told between cards.
+  QSignalSpy heard(window_->AnnouncerWidget(), &Announcer::Announced);
   for (int i = 2; i <= 52; ++i) {
     clock_->Advance(milliseconds(500));
     Key(Qt::Key_Space);
-    const QString heard = Heard();
-    cardsHeard += heard.startsWith(QStringLiteral("Card %1: ").arg(i)) ? 1 : 0;
-    if (i == 27) {
-      EXPECT_EQ(heard.toStdString(), "Card 27: Three of Hearts");
-    }
   }
-  EXPECT_EQ(cardsHeard, 52);
+  ASSERT_EQ(heard.size(), 51);
+  const char* ranks[] = {"Two", "Three", "Four", "Five", "Six", "Seven", "Eight",
+                         "Nine", "Ten", "Jack", "Queen", "King", "Ace"};
+  for (int i = 0; i < 51; ++i) {
+    const CardCode card = drill_.AttemptCards()[static_cast<std::size_t>(i + 1)];
+    QString expected = QString::fromLatin1(ranks[card % 13]);
+    if (i == 50) expected += ". Type the running count of the 52 cards seen and press Enter.";
+    EXPECT_EQ(heard[i][0].toString(), expected) << "card " << i + 2;
+  }
+  EXPECT_EQ(heard[25][0].toString(), "Three");  // card 27, the Three of Hearts
   EXPECT_EQ(drill_.CardsSeen(), 52);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   EXPECT_EQ(QApplication::focusWidget(), window_->AnswerField());
   EXPECT_EQ(window_->Prompt()->text(),
             "Type the running count of the 52 cards seen and press Enter.");
@@ -122,7 +128,7 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
   window_->AnswerField()->clear();
   Type("-1");
   Key(Qt::Key_Enter);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Ready);
   EXPECT_TRUE(window_->Status()->text().startsWith(
       "Wrong: you said -1; the running count of the 52 cards seen is 0."))
       << window_->Status()->text().toStdString();
@@ -141,18 +147,18 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
 
   // Enter on Start begins the next attempt.
   Key(Qt::Key_Return);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Dealing);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Dealing);
   Key(Qt::Key_Escape);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Answering);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   Key(Qt::Key_Escape);
-  EXPECT_EQ(drill_.phase(), drill::Phase::Ready);
+  EXPECT_EQ(drill_.CurrentPhase(), drill::Phase::Ready);
   EXPECT_TRUE(window_->isVisible()) << "Esc only stops while something runs";
 }
 
 TEST_F(DrillWindowTest, ATimedCountdownDealsFromTheTimerAtThePace) {
   window_->PaceChoice()->setCurrentIndex(5);  // 2 cards a second
   window_->CardsAtOnce()->setValue(2);
-  EXPECT_TRUE(drill_.pace().Adaptive());
+  EXPECT_TRUE(drill_.CountdownPace().Adaptive());
   Key(Qt::Key_F5);
   EXPECT_TRUE(window_->DealTimer()->isActive());
   EXPECT_EQ(window_->DealTimer()->interval(), 1000);
@@ -172,7 +178,7 @@ TEST_F(DrillWindowTest, TheTrueCountDrillShowsTheQuestionAndTheTraysDepth) {
   window_->ToleranceChoice()->setCurrentIndex(2);
   EXPECT_FALSE(window_->CardView(0)->isVisible());
   Key(Qt::Key_F5);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   // All draws 0: thirteen cards dealt of 208.
   EXPECT_EQ(window_->Question()->text(), "Running count 0\n195 cards left");
   EXPECT_TRUE(window_->Tray()->isVisible());
@@ -284,10 +290,10 @@ TEST_F(DrillWindowTest, SaveWaitsUntilNothingRuns) {
   ASSERT_TRUE(window_->SaveButton()->isEnabled());
   window_->DrillChoice()->setCurrentIndex(0);
   Key(Qt::Key_F5);  // a timed countdown deals behind any dialog that would open now
-  ASSERT_EQ(drill_.phase(), drill::Phase::Dealing);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Dealing);
   EXPECT_FALSE(window_->SaveButton()->isEnabled());
   Key(Qt::Key_Escape);
-  ASSERT_EQ(drill_.phase(), drill::Phase::Answering);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
   EXPECT_FALSE(window_->SaveButton()->isEnabled());
   Type("1");
   Key(Qt::Key_Return);
@@ -381,6 +387,40 @@ TEST_F(DrillWindowTest, EveryElementHasAnAccessibleName) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->CardView(i))->text(QAccessible::Name),
               "empty");
   }
+}
+
+TEST_F(DrillWindowTest, SavingStartsInTheDocumentsFolderAndThenWhereTheLastSaveWent) {
+#ifndef _WIN32
+  // A home of the test's own, whose documents folder is the usual one.
+  QTemporaryDir home;
+  ASSERT_TRUE(QDir(home.path()).mkpath("Documents"));
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qunsetenv("XDG_CONFIG_HOME");
+  const QString first = window_->SaveStartPath();
+  qputenv("HOME", oldHome);
+  if (!oldConfig.isEmpty()) qputenv("XDG_CONFIG_HOME", oldConfig);
+  EXPECT_EQ(first, home.filePath("Documents/count-drill.csv"));
+#else
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (QFileInfo(documents).isDir()) {
+    EXPECT_EQ(window_->SaveStartPath(), QDir(documents).filePath("count-drill.csv"));
+  }
+#endif
+  EXPECT_NE(QFileInfo(window_->SaveStartPath()).absolutePath(), QDir::currentPath());
+
+  window_->DrillChoice()->setCurrentIndex(2);
+  Key(Qt::Key_F5);
+  Type("1");
+  Key(Qt::Key_Return);
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(window_->SaveRecordTo(elsewhere.filePath("mine.csv")));
+  EXPECT_EQ(window_->SaveStartPath(), elsewhere.filePath("count-drill.csv"));
+  // The next window of the session starts there too.
+  delete window_;
+  window_ = new DrillWindow(drill_, alert_);
+  EXPECT_EQ(window_->SaveStartPath(), elsewhere.filePath("count-drill.csv"));
 }
 
 TEST_F(DrillWindowTest, ClosingKeepsTheRecordForTheNextWindow) {

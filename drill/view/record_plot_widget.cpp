@@ -1,6 +1,10 @@
 #include "drill/view/record_plot_widget.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <algorithm>
+#include <map>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,10 +22,135 @@ constexpr int kTopMargin = 10;
 constexpr int kBottomMargin = 22;
 constexpr double kMark = 4.0;
 
+// The plot read as a table, one row for each attempt it shows: the attempt's number, its time
+// and its result, as the marks show them.
+constexpr int kPlotColumns = 3;
+const char* const kPlotColumnNames[kPlotColumns] = {"Attempt", "Time (s)", "Result"};
+
+class PlotAccessible;
+
+class PlotCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  PlotCell(RecordPlotWidget* plot, int row, int column) : plot_(plot), row_(row), column_(column) {}
+  bool isValid() const override { return !plot_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table()->window(); }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return table(); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? plot_->CellText(row_, column_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return table()->rect(); }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                : nullptr;
+  }
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(plot_); }
+
+ private:
+  QPointer<RecordPlotWidget> plot_;
+  int row_;
+  int column_;
+};
+
+class PlotAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit PlotAccessible(RecordPlotWidget* plot) : QAccessibleWidget(plot, QAccessible::Table) {}
+  ~PlotAccessible() override { Forget(); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  int childCount() const override { return rowCount() * columnCount(); }
+  QAccessibleInterface* child(int index) const override {
+    return index >= 0 && index < childCount() ? cellAt(index / kPlotColumns, index % kPlotColumns)
+                                              : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const QAccessibleTableCellInterface* cell =
+        const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    return cell ? cell->rowIndex() * kPlotColumns + cell->columnIndex() : -1;
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= kPlotColumns) return nullptr;
+    const int key = row * kPlotColumns + column;
+    auto found = cells_.find(key);
+    if (found == cells_.end()) {
+      auto* cell = new PlotCell(Plot(), row, column);
+      found = cells_.emplace(key, QAccessible::registerAccessibleInterface(cell)).first;
+    }
+    return QAccessible::accessibleInterface(found->second);
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override {
+    return column >= 0 && column < kPlotColumns ? QString::fromLatin1(kPlotColumnNames[column])
+                                                : QString();
+  }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return kPlotColumns; }
+  int rowCount() const override { return Plot()->ShownRows(); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override { Forget(); }
+
+ private:
+  RecordPlotWidget* Plot() const { return static_cast<RecordPlotWidget*>(widget()); }
+  void Forget() {
+    for (const auto& [key, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+    cells_.clear();
+  }
+  mutable std::map<int, QAccessible::Id> cells_;
+};
+
+QAccessibleInterface* PlotFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(RecordPlotWidget::staticMetaObject.className())) {
+    return new PlotAccessible(static_cast<RecordPlotWidget*>(object));
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 RecordPlotWidget::RecordPlotWidget(char decimalSeparator, QWidget* parent)
     : QWidget(parent), separator_(decimalSeparator) {
+  static const bool installed = [] {
+    QAccessible::installFactory(PlotFactory);
+    return true;
+  }();
+  (void)installed;
+  // A screen reader can come to the plot and read its marks as a table.
+  setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("Session plot"));
   setAccessibleDescription(QStringLiteral("No attempts yet."));
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -56,12 +185,39 @@ void RecordPlotWidget::SetRecord(const std::vector<drill::Attempt>& record) {
                   .arg(record_.back().right ? QStringLiteral("right") : QStringLiteral("wrong"));
   }
   if (summary != accessibleDescription()) setAccessibleDescription(summary);
+  QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+  QAccessible::updateAccessibility(&reset);
   update();
 }
 
+int RecordPlotWidget::ShownRows() const {
+  return static_cast<int>(drill::PlotOf(record_).points.size());
+}
+
+QString RecordPlotWidget::CellText(int row, int column) const {
+  const std::size_t shown = drill::PlotOf(record_).points.size();
+  if (row < 0 || static_cast<std::size_t>(row) >= shown) return {};
+  const drill::Attempt& a = record_[record_.size() - shown + static_cast<std::size_t>(row)];
+  switch (column) {
+    case 0:
+      return QString::number(a.number);
+    case 1:
+      return ToQString(drill::HundredthsText(drill::TimeHundredths(a.time), separator_));
+    case 2:
+      return a.right ? QStringLiteral("right") : QStringLiteral("wrong");
+    default:
+      return {};
+  }
+}
+
 QRectF RecordPlotWidget::PlotArea() const {
-  return QRectF(kLeftMargin, kTopMargin, width() - kLeftMargin - kRightMargin,
-                height() - kTopMargin - kBottomMargin);
+  // Room for the labels in the widget's font, which grows with the text scale.
+  const QFontMetrics metrics(font());
+  const double top = drill::PlotOf(record_).topSeconds;
+  const int left = std::max(kLeftMargin, metrics.horizontalAdvance(Seconds(drill::ToHundredths(top / 2))) + 11);
+  const int above = std::max(kTopMargin, metrics.height() / 2 + 2);
+  const int below = std::max(kBottomMargin, metrics.height() + 6);
+  return QRectF(left, above, width() - left - kRightMargin, height() - above - below);
 }
 
 std::vector<QPointF> RecordPlotWidget::PointPlaces() const {
@@ -90,10 +246,10 @@ void RecordPlotWidget::paintEvent(QPaintEvent* /*event*/) {
     const double y = area.bottom() - share * area.height();
     painter.drawLine(QPointF(area.left() - 3, y), QPointF(area.left(), y));
     const QString text = Seconds(drill::ToHundredths(share * plot.topSeconds));
-    painter.drawText(QRectF(0, y - metrics.height() / 2.0, kLeftMargin - 5, metrics.height()),
+    painter.drawText(QRectF(0, y - metrics.height() / 2.0, area.left() - 5, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, text);
   }
-  painter.drawText(QRectF(area.left(), area.bottom() + 3, area.width(), kBottomMargin - 3),
+  painter.drawText(QRectF(area.left(), area.bottom() + 3, area.width(), height() - area.bottom() - 3),
                    Qt::AlignHCenter | Qt::AlignTop,
                    record_.empty() ? QStringLiteral("no attempts yet")
                                    : QStringLiteral("time per attempt"));

@@ -10,7 +10,8 @@
 namespace vorpeth::view {
 
 // The session plot: each attempt's time, left to right, a green dot for a right answer and a
-// red cross for a wrong one. It reads the record it is given and keeps nothing else.
+// red cross for a wrong one. It reads the record it is given and keeps nothing else. It takes the
+// focus, and a screen reader reads it as a table of the attempts it shows.
 class RecordPlotWidget : public QWidget {
   Q_OBJECT
 
@@ -23,6 +24,11 @@ class RecordPlotWidget : public QWidget {
   // Where the plot draws each shown attempt, in widget coordinates, for tests and for the mouse.
   std::vector<QPointF> PointPlaces() const;
   QRectF PlotArea() const;
+
+  // The plot read as a table (a screen reader's view of it): one row for each attempt shown, the
+  // columns "Attempt", "Time (s)" and "Result".
+  int ShownRows() const;
+  QString CellText(int row, int column) const;
 
   static const QColor& RightColour();
   static const QColor& WrongColour();

@@ -22,8 +22,8 @@ class FakeRandom final : public RandomSource {
     return u;
   }
 
-  int reseeds() const { return reseeds_; }
-  int draws() const { return draws_; }
+  int Reseeds() const { return reseeds_; }
+  int Draws() const { return draws_; }
 
  private:
   std::vector<float> values_;

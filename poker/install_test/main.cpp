@@ -16,6 +16,12 @@
 
 #include "platform/alert.h"  // this program's own, beside the toolkit's vorpeth/platform/alert.h
 
+// This project gives the compiler no flags of its own: a toolkit built with SSSE3 gives it -mssse3
+// through Vorpeth::poker, so that the fast path compiled in here is the toolkit's.
+#if defined(TOOLKIT_USES_SSSE3) != defined(__SSSE3__)
+#error "the installed toolkit and this program compile the fast path differently"
+#endif
+
 namespace {
 
 class NoDraws final : public vorpeth::RandomSource {

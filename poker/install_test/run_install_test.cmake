@@ -37,10 +37,15 @@ function(check_install name build_dir includedir libdir)
       message(FATAL_ERROR "installed with the toolkit, but the program's: platform/${file}")
     endif()
   endforeach()
+  if(NOT EXISTS "${prefix}/bin/vorpeth-strategy${EXE_SUFFIX}")
+    message(FATAL_ERROR "not installed: bin/vorpeth-strategy${EXE_SUFFIX}")
+  endif()
   if(NOT EXISTS "${prefix}/${libdir}/cmake/Vorpeth/VorpethConfig.cmake")
     message(FATAL_ERROR "no package file under ${libdir}/cmake/Vorpeth")
   endif()
 
+  file(STRINGS "${build_dir}/CMakeCache.txt" ssse3 REGEX "^VORPETH_SSSE3:BOOL=")
+  string(REGEX REPLACE "^[^=]*=" "" ssse3 "${ssse3}")
   set(consumer "${WORK_DIR}/${name}/consumer")
   if(TOOLCHAIN)
     # The toolchain looks for packages below its root paths only: the prefix becomes one. Its own
@@ -51,6 +56,7 @@ function(check_install name build_dir includedir libdir)
   endif()
   run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${consumer}" -G "${GENERATOR}"
       "-DCMAKE_CXX_COMPILER=${CXX}" ${options} -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}"
+      "-DTOOLKIT_USES_SSSE3=${ssse3}"
       "-DVorpeth_DIR=${prefix}/${libdir}/cmake/Vorpeth"
       -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
   run(${CMAKE_COMMAND} --build "${consumer}")
@@ -68,5 +74,5 @@ run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${tree}" -G "${GENERATOR}"
     -DBUILD_TESTING=OFF -DVORPETH_BUILD_BENCH=OFF
     -DCMAKE_INSTALL_INCLUDEDIR=include/vorpeth-1 -DCMAKE_INSTALL_LIBDIR=lib64)
 run(${CMAKE_COMMAND} --build "${tree}" --target vorpeth_poker vorpeth_cards vorpeth_counting
-    vorpeth_strategy)
+    vorpeth_strategy vorpeth-strategy)
 check_install(other_dirs "${tree}" include/vorpeth-1 lib64)

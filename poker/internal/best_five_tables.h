@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <new>
+#include <span>
 
 // Installed with hand.h, which includes it: the path is relative to this file.
 #include "../../shoe/card_code.h"
@@ -32,6 +33,47 @@ constexpr std::array<std::uint64_t, 64> kCardTerms = [] {
   return terms;
 }();
 
+// The number of a class of equal hands of five, 0 to 7,461, takes 13 bits.
+inline constexpr std::uint32_t kClassBits = 0x1FFF;
+
+// An entry of Tables::byRanks: for seven cards of a multiset of ranks other than a flush, the
+// class of the best five, how many kicker entries (0 to 3) the straightforward search leaves
+// written, and the two ranks it leaves out. A fast search hands the bits on in Search::high.
+struct RanksEntry {
+  std::uint32_t bits = 0;
+  static constexpr RanksEntry Of(unsigned best, unsigned reach, unsigned lower, unsigned higher) {
+    return {best | reach << 13 | lower << 16 | higher << 24};
+  }
+  constexpr unsigned Class() const { return bits & kClassBits; }
+  constexpr unsigned Reach() const { return bits >> 13 & 3; }
+  // The left-out ranks, the lower first, bytes 2 and 3 of the bits.
+  constexpr unsigned LowerLeftOut() const { return bits >> 16 & 0xFF; }
+  constexpr unsigned HigherLeftOut() const { return bits >> 24; }
+};
+
+// An entry of Tables::byFive: for five cards of a multiset of ranks, the class of the five of
+// mixed suits and the kicker entries that the straightforward ranking writes (one per single rank,
+// in ascending order, when the five hold a group), or for five distinct ranks the class of the
+// five of one suit.
+struct FiveEntry {
+  std::uint32_t bits = 0;
+  static constexpr FiveEntry Of(unsigned mixed, unsigned suited, std::span<const int> kickers) {
+    std::uint32_t bits = mixed | suited << 16 | static_cast<std::uint32_t>(kickers.size()) << 13;
+    for (std::size_t k = 0; k < kickers.size(); ++k) {
+      bits |= static_cast<std::uint32_t>(kickers[k]) << (16 + 4 * k);
+    }
+    return {bits};
+  }
+  constexpr unsigned Class() const { return bits & kClassBits; }
+  constexpr unsigned FlushClass() const { return bits >> 16; }
+  constexpr unsigned KickersWritten() const { return bits >> 13 & 3; }
+  // The kicker entries it writes, a byte each from entry 0, and the mask of their bytes.
+  constexpr std::uint32_t Kickers() const {
+    return (bits >> 16 & 0xF) | (bits >> 12 & 0xF00) | (bits >> 8 & 0xF0000);
+  }
+  constexpr std::uint32_t KickersMask() const { return (1u << (8 * KickersWritten())) - 1; }
+};
+
 struct Tables {
   // The number of the seven ranks' multiset, from the sum of their kCardTerms, as three parts:
   // ranks 0 to 4 fill the lowest sorted slots, ranks 5 to 8 follow them, ranks 9 to 12 end at
@@ -39,10 +81,14 @@ struct Tables {
   std::array<std::uint16_t, 3125> low{};
   std::array<std::uint16_t, 625 * 8> middle{};  // by the digits, then the cards of ranks 0 to 4
   std::array<std::uint16_t, 625> high{};
-  // By multiset number: the class of the best five in bits 0-12, how many kicker entries the
-  // search writes in bits 13-14, and the two ranks it leaves out, the lower first, in bytes 2
-  // and 3.
-  std::array<std::uint32_t, 50388> byRanks{};  // C(19, 7)
+  // The same for five ranks: `low` and `middle` serve five as they serve seven, as ranks 0 to 8
+  // fill the lowest slots either way; ranks 9 to 12 end at the fifth slot.
+  std::array<std::uint16_t, 625> highOfFive{};
+  std::array<RanksEntry, 50388> byRanks{};  // by multiset number, C(19, 7) of them
+  std::array<FiveEntry, 6188> byFive{};     // by the number of five ranks, C(17, 5) of them
+  // By the same number, the score of five cards of those ranks of mixed suits: a look-up fewer
+  // on the way to the score.
+  std::array<double, 6188> scoreOfFive{};
   // By the set of ranks held in the flush suit: the class of the best five of that suit.
   std::array<std::uint16_t, 1 << 13> byFlushRanks{};
   // One per class of equal hands: its score and, for a flush, the five ranks in ascending order
@@ -57,7 +103,7 @@ struct Tables {
   Tables();
 };
 
-static_assert(sizeof(Tables) < 400 * 1024, "the tables must stay in a core's L2");
+static_assert(sizeof(Tables) < 480 * 1024, "the tables must stay in a core's L2 (512 KB)");
 
 // The tables' storage, never destroyed; TheTables builds them there at first use, and once it has
 // returned, anywhere, or tablesBuilt is set, BuiltTables reaches them without the check.

@@ -5,8 +5,11 @@
 // code in bits 8k to 8k + 7.
 
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace vorpeth::internal {
 
@@ -23,13 +26,33 @@ inline std::array<std::int16_t, 7> AsArray(SlotWords words) {
   return slots;
 }
 
-// What a BestFive hands on to the work that puts its result in order. With bit 63 of `high`
-// set, the two words are the SlotWords of the slots as they are. Otherwise `low` holds the seven
-// codes of a fast search, slot k's in bits 8k to 8k + 7, and `high` the multiset's entry in the
-// search's tables or, for a flush, the class of its five with bit 15 set and the suit from bit 16.
+// What a BestFive hands on to the work that puts its result in order, and what a hand keeps of
+// its latest fast search or fast ScoreHand. With kSlotsAsThey set in `high`, the two words are
+// the SlotWords of the slots as they are. Otherwise `low` holds the seven codes of a fast search,
+// or with kFive the five of a fast ScoreHand, slot k's in bits 8k to 8k + 7, and `high` holds
+// the multiset's RanksEntry or, for a flush or five cards, the class of the five (kClassBits),
+// with kFlush and the suit from bit 16 for a flush.
 struct Search {
+  static constexpr std::uint64_t kSlotsAsThey = std::uint64_t{1} << 63;
+  static constexpr std::uint64_t kFive = std::uint64_t{1} << 62;
+  static constexpr std::uint64_t kFlush = 0x8000;
   std::uint64_t low = 0;
   std::uint64_t high = 0;
+};
+
+// A hand's description, held in place rather than on the heap: its longest form, "Full House "
+// with two five-letter words, has 29 characters.
+class Words {
+ public:
+  static constexpr std::size_t kCapacity = 32;
+  void Clear() { size_ = 0; }
+  // Throws std::length_error past kCapacity characters (hand.cpp).
+  void Append(std::string_view part);
+  std::string_view View() const { return {chars_.data(), size_}; }
+
+ private:
+  std::uint8_t size_ = 0;
+  std::array<char, kCapacity> chars_{};
 };
 
 struct DeferredSearch {
@@ -37,7 +60,7 @@ struct DeferredSearch {
   // hold; a slot written since is no longer pending.
   std::uint8_t slotsPending = 0;
   // The marks below, in one byte, which a search sets in one write; mutable, as a read of the
-  // words settles them.
+  // words settles them (through std::atomic_ref, as const reads may run at once).
   // - kKickersFrom: kicker entry k, for k 0 to 2, in bits 2k and 2k + 1: 0 while it is up to
   //   date, else the reach r, 1 to 3, of the latest search that wrote it. A search of seven codes
   //   0 to 51 writes the entries below its reach as the straightforward search of them would;
@@ -51,27 +74,60 @@ struct DeferredSearch {
   mutable std::uint8_t marks = 0;
   std::array<std::uint64_t, 4> cardsByReach{};
   Search search{};
+  // The hand's words, beside their mark: a const read of the words may write them once, while
+  // kWordsPending is set, so a copy reads the mark first and the words only once they are
+  // settled.
+  mutable Words words;
+
+  DeferredSearch() = default;
+  DeferredSearch(const DeferredSearch& other) noexcept { *this = other; }
+  DeferredSearch& operator=(const DeferredSearch& other) noexcept {
+    const std::uint8_t seen =
+        std::atomic_ref<std::uint8_t>(other.marks).load(std::memory_order_acquire);
+    if ((seen & kWordsPending) == 0) words = other.words;
+    slotsPending = other.slotsPending;
+    cardsByReach = other.cardsByReach;
+    search = other.search;
+    marks = seen;
+    return *this;
+  }
 
   void Wrote(unsigned slot) { slotsPending &= static_cast<std::uint8_t>(~(1u << slot)); }
-  bool Marked(std::uint8_t mark) const { return (marks & mark) != 0; }
+  // Atomic, as a const read of the words may clear their mark meanwhile.
+  bool Marked(std::uint8_t mark) const {
+    return (std::atomic_ref<std::uint8_t>(marks).load(std::memory_order_relaxed) & mark) != 0;
+  }
   // Clears the marks and returns what they were.
-  unsigned Take(std::uint8_t mark) const {
+  unsigned Take(std::uint8_t mark) {
     const unsigned taken = marks & mark;
     marks &= static_cast<std::uint8_t>(~mark);
     return taken;
   }
-  // Enters a fast search of the seven codes in search.low: `entry` is their multiset's, and the
-  // search writes kicker entries 0 to its reach - 1.
-  void Enter(Search searched, std::uint32_t entry) {
-    // By reach, the marks that the search keeps and those it sets: kicker entries 0 to reach - 1
-    // from this reach, the words and the saved cards.
-    static constexpr std::array<std::array<std::uint8_t, 2>, 4> kKeptAndSet = {
-        {{0x3F, 0xC0}, {0x3C, 0xC1}, {0x30, 0xCA}, {0x00, 0xFF}}};
-    const unsigned reach = (entry >> 13) & 3;
+  // By reach, the marks that a search keeps, those of the entries above its reach, and those it
+  // sets: kicker entries 0 to reach - 1 from this reach, the words and the saved cards.
+  static constexpr auto kKeptAndSet = [] {
+    std::array<std::array<std::uint8_t, 2>, 4> marks{};
+    for (unsigned reach = 0; reach < marks.size(); ++reach) {
+      const unsigned ones = 0x15u & ((1u << (2 * reach)) - 1);  // 1 in entries 0 to reach - 1
+      marks[reach] = {static_cast<std::uint8_t>(kKickersFrom & ~(ones * 3)),
+                      static_cast<std::uint8_t>(kWordsPending | kSavedInSearch | ones * reach)};
+    }
+    return marks;
+  }();
+  // Enters a fast search of the seven codes in search.low, which writes kicker entries 0 to
+  // reach - 1.
+  void Enter(Search searched, unsigned reach) {
     cardsByReach[reach] = searched.low;
     marks = static_cast<std::uint8_t>((marks & kKeptAndSet[reach][0]) | kKeptAndSet[reach][1]);
     slotsPending = 0x1F;
     search = searched;
+  }
+  // Enters a fast ScoreHand of the five codes in ranked.low, which has written kicker entries 0
+  // to written - 1 itself; the saved cards must no longer be in the search.
+  void EnterFive(Search ranked, unsigned written) {
+    marks = static_cast<std::uint8_t>((marks & kKeptAndSet[written][0]) | kWordsPending);
+    slotsPending = 0x1F;
+    search = ranked;
   }
 };
 

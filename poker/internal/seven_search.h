@@ -1,10 +1,35 @@
 #pragma once
 
-// The part of the fast BestFive that a caller compiles in: the check of the seven codes, the
-// look-up of the score and what the hand keeps of the search. Compiled into the caller, so that a
-// round makes no call for it; the rest of the search (a flush's five, the order of the five, any
-// other hand) is in hand_fast.cpp. The check compares 16-bit lanes where the build may use SSSE3;
-// elsewhere it sums bits.
+// The fast BestFive and ScoreHand: an overview of their layout.
+//
+// A round (NewHand, two AddCard, WindowHand, BestFive) leaves seven codes in the hand's slots.
+// BestFive, compiled into the caller from this header, then does only what every caller needs:
+//   1. Read: checks that the slots hold seven distinct codes 0 to 51 (16-bit lanes where the
+//      build may use SSSE3, sums of card bits elsewhere) and adds up their kCardTerms. The sum
+//      counts each suit in 4 bits and each rank as a base-5 digit.
+//   2. The look-up (Tables, best_five_tables.h, built at first use by the straightforward
+//      ranking): three part tables turn the rank digits into the number of the seven ranks'
+//      multiset, whose RanksEntry holds the class of the best five, how many kicker entries the
+//      straightforward search would leave written (its reach) and the two ranks it leaves out;
+//      Tables::classes holds each class's score. Five of a suit go out of line to FlushSearch,
+//      which looks the best five up by the ranks held in that suit.
+//   3. Enter: one byte of marks and two 64-bit words record what the search leaves for later
+//      (DeferredSearch, deferred_search.h): the seven codes and the entry (a Search), the words
+//      pending, the saved cards being the search's, and for each kicker entry the reach of the
+//      latest search that wrote it, with the cards of that search in cardsByReach.
+// Everything else waits until something reads it:
+//   - The order of the five (SearchedSlots, hand_fast.cpp, declared pure so that a caller that
+//     reads only the score drops the call): the left-out ranks pick the two left-out slots, and
+//     a table filled at compile time by the ranking's own exchange sort puts the five in its
+//     order, with byte shuffles under SSSE3 and shifts of packed fields elsewhere. The hand's
+//     slots take that order when next read (slotsPending).
+//   - The words and the kicker entries are worked out with the straightforward ranking when
+//     read (Hand::PendingWords, Hand::SettleKickers). A const read of the words may run on
+//     several threads at once, so it settles them under a lock that no reader waits for.
+// ScoreHand of five distinct codes (hand_fast.cpp) reads the slots the same way, looks its class
+// and score up by the number of the five ranks (FiveEntry, Tables::scoreOfFive), writes its
+// kicker entries at once and leaves its sort order and words pending in a Search marked kFive.
+// Any other hand takes the straightforward way, with the same results and the same errors.
 
 #include <array>
 #include <atomic>
@@ -24,11 +49,6 @@ namespace vorpeth::internal {
 
 using SevenSlots = std::array<std::int16_t, 7>;
 
-// Flags in Search::high: the words are the slots as they are; the five are a flush.
-inline constexpr std::uint64_t kSlotsAsThey = std::uint64_t{1} << 63;
-inline constexpr std::uint64_t kFlush = 0x8000;
-inline constexpr std::uint32_t kClassBits = 0x1FFF;
-
 // What the check of the seven slots gives: the sum of the seven codes' kCardTerms and the codes
 // packed a byte apiece, slot k's in bits 8k to 8k + 7.
 struct Reading {
@@ -36,37 +56,17 @@ struct Reading {
   std::uint64_t seven;
 };
 
-#if defined(__SSSE3__)
-
-// The reading of the seven slots when they hold distinct codes 0 to 51.
-VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
-  // The codes in 16-bit lanes, the halves filled side by side, and in lane 7 0xFF00: none of the
-  // codes, and packed to a zero byte.
-  __m128i low = _mm_cvtsi32_si128(static_cast<std::uint16_t>(cards[0]));
-  __m128i high = _mm_setr_epi16(0, 0, 0, static_cast<std::int16_t>(0xFF00), 0, 0, 0, 0);
-  low = _mm_insert_epi16(low, cards[1], 1);
-  high = _mm_insert_epi16(high, cards[4], 0);
-  low = _mm_insert_epi16(low, cards[2], 2);
-  high = _mm_insert_epi16(high, cards[5], 1);
-  low = _mm_insert_epi16(low, cards[3], 3);
-  high = _mm_insert_epi16(high, cards[6], 2);
-  const __m128i codes = _mm_unpacklo_epi64(low, high);
-  // No two lanes alike: each lane against the lanes one to four places further round.
-  __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 4)));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 6)));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 8)));
-  // And codes 0 to 51: added to 0x7FFF - 51 with unsigned saturation, these leave the top bit
-  // clear and any other code sets it. The mask keeps the high bytes of lanes 0 to 6.
-  bad = _mm_or_si128(bad, _mm_adds_epu16(codes, _mm_set1_epi16(0x7FFF - (kCardsPerDeck - 1))));
-  if ((_mm_movemask_epi8(bad) & 0x2AAA) != 0) return std::nullopt;
-  std::uint64_t sum = 0;
-  Unrolled<7>([&](std::size_t k) { sum += kCardTerms[static_cast<std::uint16_t>(cards[k])]; });
-  const auto seven = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(codes, codes)));
-  return Reading{sum, seven};
-}
-
+// Slot k's code, read on its own. The slots were just written one at a time, and a wider read
+// of several, which Clang makes of the reads below unless each is volatile, waits until those
+// writes have gone to the cache instead of taking their values on the way: the round took twice
+// as long. GCC reads them one by one, and faster without volatile.
+VORPETH_ALWAYS_INLINE std::uint16_t SlotCode(const SevenSlots& cards, std::size_t k) {
+#if defined(__clang__)
+  return static_cast<std::uint16_t>(*static_cast<const volatile std::int16_t*>(&cards[k]));
 #else
+  return static_cast<std::uint16_t>(cards[k]);
+#endif
+}
 
 // By code, its bit for codes 0 to 51, and for 52 to 63 bit 63, which no seven distinct codes 0 to
 // 51 set.
@@ -78,11 +78,11 @@ inline constexpr auto kCardBit = [] {
   return bit;
 }();
 
-// The same over slots K, the sums written out in full.
+// The reading of slots K when they hold distinct codes 0 to 51, the sums written out in full.
 template <std::size_t... K>
 VORPETH_ALWAYS_INLINE std::optional<Reading> ReadSlots(const SevenSlots& cards,
                                                        std::index_sequence<K...> /*slots*/) {
-  const auto code = [&](std::size_t k) { return static_cast<std::uint16_t>(cards[k]); };
+  const auto code = [&](std::size_t k) { return SlotCode(cards, k); };
   if (((code(K) | ...) >> 6) != 0) return std::nullopt;  // codes 0 to 63 index the tables below
   std::uint64_t bits = 0;
   std::uint64_t bitSum = 0;
@@ -100,6 +100,38 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> ReadSlots(const SevenSlots& cards,
   return Reading{sum, seven};
 }
 
+#if defined(__SSSE3__)
+
+// The reading of the seven slots when they hold distinct codes 0 to 51.
+VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
+  // The codes in 16-bit lanes, the halves filled side by side, and in lane 7 0xFF00: none of the
+  // codes, and packed to a zero byte.
+  __m128i low = _mm_cvtsi32_si128(SlotCode(cards, 0));
+  __m128i high = _mm_setr_epi16(0, 0, 0, static_cast<std::int16_t>(0xFF00), 0, 0, 0, 0);
+  low = _mm_insert_epi16(low, SlotCode(cards, 1), 1);
+  high = _mm_insert_epi16(high, SlotCode(cards, 4), 0);
+  low = _mm_insert_epi16(low, SlotCode(cards, 2), 2);
+  high = _mm_insert_epi16(high, SlotCode(cards, 5), 1);
+  low = _mm_insert_epi16(low, SlotCode(cards, 3), 3);
+  high = _mm_insert_epi16(high, SlotCode(cards, 6), 2);
+  const __m128i codes = _mm_unpacklo_epi64(low, high);
+  // No two lanes alike: each lane against the lanes one to four places further round.
+  __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 4)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 6)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 8)));
+  // And codes 0 to 51: added to 0x7FFF - 51 with unsigned saturation, these leave the top bit
+  // clear and any other code sets it. The mask keeps the high bytes of lanes 0 to 6.
+  bad = _mm_or_si128(bad, _mm_adds_epu16(codes, _mm_set1_epi16(0x7FFF - (kCardsPerDeck - 1))));
+  if ((_mm_movemask_epi8(bad) & 0x2AAA) != 0) return std::nullopt;
+  std::uint64_t sum = 0;
+  Unrolled<7>([&](std::size_t k) { sum += kCardTerms[SlotCode(cards, k)]; });
+  const auto seven = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(codes, codes)));
+  return Reading{sum, seven};
+}
+
+#else
+
 VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   return ReadSlots(cards, std::make_index_sequence<7>{});
 }
@@ -108,7 +140,7 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
 
 // The search of a flush of `suit`, `entry` being the multiset's (hand_fast.cpp): few hands hold
 // one.
-Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, std::uint32_t entry, unsigned suit,
+Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, RanksEntry entry, unsigned suit,
                    double& score, DeferredSearch& deferred);
 
 // For seven distinct codes 0 to 51 once the tables are built: sets `score` to that of their best
@@ -123,7 +155,7 @@ VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
   if (!reading) return false;
   const Tables& tables = BuiltTables();
   const std::uint64_t sum = reading->sum;
-  const std::uint32_t entry =
+  const RanksEntry entry =
       tables.byRanks[std::size_t{tables.low[(sum >> 16) & 0xFFF]} +
                      tables.middle[(sum >> 28) & 0x1FFF] + tables.high[sum >> 41]];
   // A suit counter of 5 or more: with 3 added, its top bit.
@@ -133,9 +165,9 @@ VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
     out = FlushSearch(cards, reading->seven, entry, suit, score, deferred);
     return true;
   }
-  score = tables.classes[entry & kClassBits].score;
-  const Search search{reading->seven, entry};
-  deferred.Enter(search, entry);
+  score = tables.classes[entry.Class()].score;
+  const Search search{reading->seven, entry.bits};
+  deferred.Enter(search, entry.Reach());
   out = search;
   return true;
 }

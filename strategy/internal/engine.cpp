@@ -297,6 +297,27 @@ namespace {
 int TotalOfHard(int hard, bool ace) { return ace && hard + 10 <= 21 ? hard + 10 : hard; }
 }  // namespace
 
+// The chance of each value being the player's next card. When the dealer has peeked, the hole
+// card is known not to make a blackjack, which shifts the odds: a draw is weighted by the
+// chance that the hole card, one of the cards left after it, is still not the excluded value.
+void Engine::DrawOdds(std::array<double, kValues>& odds) const {
+  const double total = shoe_.total;
+  const int excluded = !rules_.dealerPeeks        ? -1
+                       : up_ == kAceIndex         ? kTenIndex
+                       : up_ == kTenIndex         ? kAceIndex
+                                                  : -1;
+  const double blocked = excluded >= 0 ? std::max(shoe_.n[excluded], 0.0) : 0;
+  if (excluded < 0 || total - 1 <= blocked || total <= 1) {
+    for (int v = 0; v < kValues; ++v) odds[v] = std::max(shoe_.n[v], 0.0) / total;
+    return;
+  }
+  const double scale = 1 / ((total - 1) * (total - blocked));
+  for (int v = 0; v < kValues; ++v) {
+    const double n = std::max(shoe_.n[v], 0.0);
+    odds[v] = n * (total - 1 - blocked + (v == excluded ? 1 : 0)) * scale;
+  }
+}
+
 // One card, then the better of standing and hitting again, and so on.
 double Engine::HitValue(int hard, bool ace, std::uint64_t key) {
   Tables& t = *tables_;
@@ -315,14 +336,15 @@ double Engine::HitValue(int hard, bool ace, std::uint64_t key) {
     t.memoOn = memo;
     return value;
   }
-  double sum = 0;
-  const double total = shoe_.total;
+  std::array<double, kValues> odds;
+  DrawOdds(odds);
+  double value = 0;
   for (int v = 0; v < kValues; ++v) {
-    const double n = shoe_.n[v];
-    if (n <= 0) continue;
+    const double p = odds[v];
+    if (p <= 0) continue;
     const int nextHard = hard + v + 1;
     if (nextHard > 21) {
-      sum -= n;
+      value -= p;
       continue;
     }
     const bool nextAce = ace || v == kAceIndex;
@@ -331,9 +353,8 @@ double Engine::HitValue(int hard, bool ace, std::uint64_t key) {
     double best = StandValue(next, shoe_);
     if (next < 21) best = std::max(best, HitValue(nextHard, nextAce, key + KeyStep(v)));
     shoe_.Put(v);
-    sum += n * best;
+    value += p * best;
   }
-  const double value = sum / total;
   if (t.memoOn) t.StoreMemo(key, value);
   return value;
 }
@@ -346,20 +367,22 @@ double Engine::DoubleValue(int hard, bool ace) {
     shoe_ = saved;
     return value;
   }
+  std::array<double, kValues> odds;
+  DrawOdds(odds);
   double sum = 0;
   for (int v = 0; v < kValues; ++v) {
-    const double n = shoe_.n[v];
-    if (n <= 0) continue;
+    const double p = odds[v];
+    if (p <= 0) continue;
     const int nextHard = hard + v + 1;
     if (nextHard > 21) {
-      sum -= n;
+      sum -= p;
       continue;
     }
     shoe_.Remove(v);
-    sum += n * StandValue(TotalOfHard(nextHard, ace || v == kAceIndex), shoe_);
+    sum += p * StandValue(TotalOfHard(nextHard, ace || v == kAceIndex), shoe_);
     shoe_.Put(v);
   }
-  return 2 * sum / shoe_.total;
+  return 2 * sum;
 }
 
 namespace {
@@ -400,10 +423,11 @@ double Engine::SplitValue(int card, int handsAfter) {
   double pairValue = 0;
   double pPair = 0;
   bool resplittable = false;
+  std::array<double, kValues> odds{};
+  if (shoe_.total >= 1) DrawOdds(odds);
   for (int v = 0; v < kValues; ++v) {
-    const double n = shoe_.n[v];
-    if (n <= 0 || shoe_.total < 1) continue;
-    const double p = n / shoe_.total;
+    const double p = odds[v];
+    if (p <= 0) continue;
     shoe_.Remove(v);
     bool mayResplit = false;
     const double value = BestAfterSplit(card, v, mayResplit);

@@ -47,6 +47,7 @@ class Engine {
 
  private:
   struct Tables;
+  void DrawOdds(std::array<double, kValues>& odds) const;
   double StandValue(int total, const Shoe& shoe);
   double HitValue(int hard, bool ace, std::uint64_t key);
   double DoubleValue(int hard, bool ace);

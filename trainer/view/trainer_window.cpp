@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include "trainer/frm_bj_main.h"
 #include "qtsupport/accessibility.h"
 #include "qtsupport/colours.h"
+#include "qtsupport/appearance.h"
 #include "qtsupport/fonts.h"
 #include "qtsupport/pixels.h"
 #include "qtsupport/to_qstring.h"
@@ -104,8 +106,27 @@ TrainerWindow::TrainerWindow(frmBJMain& form, QWidget* parent) : QMainWindow(par
   CreateMenus();
   resize(PixelsFromTwips(layout::kClientWidth), PixelsFromTwips(layout::kClientHeight) + menuBar()->sizeHint().height());
 
+  // Every designed element, in the order made, to be drawn again at another scale.
+  const auto place = [this](QWidget* widget, const TwipsRect& where) {
+    placed_.push_back({widget, where, widget->font()});
+  };
+  place(frame1_, layout::kFrame1);
+  place(label2_, layout::kLabel2);
+  for (std::size_t i = 0; i < card_.size(); ++i) place(card_[i], layout::kCard[i]);
+  for (std::size_t i = 0; i < lblCount_.size(); ++i) place(lblCount_[i], layout::kLblCount[i]);
+  place(lblCardsLeft_, layout::kLblCardsLeft);
+  place(txtCardsLeft_, layout::kTxtCardsLeft);
+  place(label1_, layout::kLabel1);
+  place(txtCardsLeftbyDecks_, layout::kTxtCardsLeftbyDecks);
+  place(cmdDealBoard_, layout::kCmdDealBoard);
+  place(cmdShuffle_, layout::kCmdShuffle);
+  place(cmdShowCounts_, layout::kCmdShowCounts);
+  place(cmdClose_, layout::kCmdClose);
+
   form_.SetChangeListener([this] { ShowModel(); });
   form_.Form_Load();  // tells the listener, which shows the loaded model
+  connect(&Appearance::Instance(), &Appearance::Changed, this, [this] { ApplyAppearance(); });
+  ApplyAppearance();
 }
 
 TrainerWindow::~TrainerWindow() { form_.SetChangeListener(nullptr); }
@@ -126,8 +147,9 @@ void TrainerWindow::CreateTable() {
                       FittedFont(Font("Arial", 48), banner, PixelRect(layout::kLabel2).width()),
                       Qt::AlignHCenter, false);
   label2_->setText(banner);
+  // White in every palette: the high-contrast one's highlighted text is black.
   QPalette bannerColours = label2_->palette();
-  bannerColours.setColor(QPalette::WindowText, bannerColours.color(QPalette::HighlightedText));
+  bannerColours.setColor(QPalette::WindowText, QColor(Qt::white));
   label2_->setPalette(bannerColours);
 
   for (std::size_t i = 0; i < card_.size(); ++i) {
@@ -295,8 +317,9 @@ void TrainerWindow::ShowModel() {
   // Pictures drawn for the screen the window is on; a move to a screen of another density
   // chooses them again.
   const qreal ratio = devicePixelRatioF();
-  if (ratio != shownRatio_) {
+  if (ratio != shownRatio_ || scale_ != shownScale_) {
     shownRatio_ = ratio;
+    shownScale_ = scale_;
     shownPicture_.fill(kNoPictureShown);
   }
   for (int i = 1; i <= frmBJMain::kSlots; ++i) {
@@ -307,10 +330,15 @@ void TrainerWindow::ShowModel() {
       continue;
     }
     shown = code;
-    const QPixmap* pixmap = frmCardSource::Instance().Picture(code, ratio);
+    // At another scale, the picture drawn for the density that scale gives, shown larger.
+    const QPixmap* pixmap = frmCardSource::Instance().Picture(code, ratio * scale_);
     QLabel* slot = card_[static_cast<std::size_t>(i - 1)];
     slot->setAccessibleName(ToQString(CardSlotName(picture)));
-    if (pixmap) {
+    if (pixmap && scale_ != 1.0) {
+      QPixmap larger = *pixmap;
+      larger.setDevicePixelRatio(pixmap->devicePixelRatio() / scale_);
+      slot->setPixmap(larger);
+    } else if (pixmap) {
       slot->setPixmap(*pixmap);
     } else {
       slot->clear();
@@ -338,12 +366,60 @@ void TrainerWindow::ShowModel() {
   }
 }
 
+void TrainerWindow::ApplyAppearance() {
+  const Appearance& appearance = Appearance::Instance();
+  const QFont controls = appearance.ControlFont(appearance.TextScale());
+  menuBar()->setFont(controls);
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(controls);
+  const int menuHeight = menuBar()->sizeHint().height();
+  const QSize designed(PixelsFromTwips(layout::kClientWidth), PixelsFromTwips(layout::kClientHeight));
+  const QSize room = AvailableArea(this).size() - FrameAllowance(this) - QSize(0, menuHeight);
+  const double scale = FittingScale(designed, room, appearance.TextScale());
+  const bool rescaled = scale != scale_;
+  scale_ = scale;
+
+  for (const Placed& p : placed_) {
+    p.widget->setGeometry(Scaled(PixelRect(p.place), scale_));
+    if (p.widget == label2_) {
+      const QFont banner = ScaledFont(Font("Arial", 48), scale_);
+      p.widget->setFont(FittedFont(banner, label2_->text(), label2_->width()));
+    } else if (qobject_cast<QPushButton*>(p.widget) != nullptr) {
+      p.widget->setFont(appearance.ControlFont(scale_));
+    } else {
+      p.widget->setFont(ScaledFont(p.font, scale_));
+    }
+  }
+  const bool high = appearance.HighContrast();
+  QPalette table = frame1_->palette();
+  table.setColor(QPalette::Window, high ? HighContrastTable() : TableGreen());
+  frame1_->setPalette(table);
+  for (QLineEdit* display : {txtCardsLeft_, txtCardsLeftbyDecks_}) {
+    QPalette greyed = display->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::Text,
+                    high ? QColor(235, 235, 235) : QColor(96, 96, 96));
+    display->setPalette(greyed);
+  }
+  const QSize client = Scaled(designed, scale_);
+  client_->setMinimumSize(client);
+  if (rescaled) {
+    layout()->activate();  // the window's own least size follows the client's before the resize
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    FitIntoScreen(this);
+    ShowModel();
+  }
+}
+
 void TrainerWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!followsScreen_ && windowHandle() != nullptr) {
     followsScreen_ = true;
-    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ShowModel(); });
+    // A screen of another density or size: the pictures, and the scale that fits.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+      ApplyAppearance();
+      ShowModel();
+    });
   }
+  ApplyAppearance();
   ShowModel();
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QFont>
 #include <array>
 #include <string>
+#include <vector>
+
+#include "platform/twips.h"
 
 class QAction;
 class QLabel;
@@ -59,7 +63,10 @@ class TrainerWindow : public QMainWindow {
   // The Tools menu, where the program may add tools of its own below the designed items.
   QMenu* szTools() const { return szTools_; }
   // What a screen reader was last told, as the notification that told it.
-  Announcer* announcer() const { return announcer_; }
+  Announcer* AnnouncerWidget() const { return announcer_; }
+  // The scale the window is drawn at: 1 as designed; the text scale (see qtsupport/appearance.h),
+  // made smaller where the window would not fit the free area of its screen.
+  double Scale() const { return scale_; }
 
   // The window-wide keys of the three table buttons.
   static constexpr Qt::Key kDealKey = Qt::Key_F5;
@@ -78,12 +85,24 @@ class TrainerWindow : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   void ShowModel();
+  // Draws the window at the scale and in the colours the appearance asks for and its screen
+  // allows. At scale 1 in plain colours everything is as designed.
+  void ApplyAppearance();
   // Runs the model's handler and tells a screen reader what it changed.
   void Press(void (frmBJMain::*handler)(), std::string (*summary)(const frmBJMain&));
 
   frmBJMain& form_;
   bool followsScreen_ = false;
   qreal shownRatio_ = 1.0;  // the device pixel ratio the card pictures were chosen for
+  double scale_ = 1.0;
+  double shownScale_ = 1.0;  // the scale the card pictures were chosen for
+  // Every designed element with its place and designed font, drawn again at each scale.
+  struct Placed {
+    QWidget* widget;
+    TwipsRect place;
+    QFont font;
+  };
+  std::vector<Placed> placed_;
 
   QWidget* client_ = nullptr;
   QWidget* frame1_ = nullptr;

@@ -212,7 +212,7 @@ TEST_F(TrainerAccessTest, TheShoeDisplaysAreNamedAndLabelledByTheirTitles) {
 // The events that make a screen reader speak are checked over AT-SPI (app/atspi_test.py), where
 // a screen reader receives them; here, what the notification holds after each press.
 TEST_F(TrainerAccessTest, EachPressIsAnnouncedByANotificationThatDrawsNothing) {
-  Announcer* announcer = window->announcer();
+  Announcer* announcer = window->AnnouncerWidget();
   EXPECT_FALSE(Showing(announcer));  // nothing said yet
   window->cmdDealBoard()->click();
   QAccessibleInterface* news = Access(announcer);

@@ -1,0 +1,7 @@
+#include "platform/system/high_contrast.h"
+
+namespace vorpeth {
+
+bool SystemHighContrast() { return false; }
+
+}  // namespace vorpeth

@@ -1,0 +1,312 @@
+#include "qtsupport/appearance.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QLayout>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vorpeth::view {
+namespace {
+
+// Room for a title bar and borders before the window manager has said what it takes.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 40;
+
+double Linear(double channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& colour) {
+  return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) +
+         0.0722 * Linear(colour.blue());
+}
+
+// The platform's style, with a line in the text colour around every frame, field, box and
+// button: the styles draw those edges a shade darker than the window, which on the black of
+// high contrast cannot be seen. Sizes and places are the style's own, so nothing moves.
+class HighContrastStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+      case PE_FrameLineEdit:
+      case PE_IndicatorCheckBox:
+      case PE_IndicatorRadioButton:
+      case PE_FrameGroupBox:
+      case PE_PanelButtonCommand:
+      case PE_Frame:
+        Outline(option->rect, option, painter);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox || control == CC_SpinBox) Outline(option->rect, option, painter);
+  }
+
+ private:
+  static void Outline(const QRect& rect, const QStyleOption* option, QPainter* painter) {
+    const bool enabled = option->state & State_Enabled;
+    painter->save();
+    painter->setPen(option->palette.color(enabled ? QPalette::Active : QPalette::Disabled,
+                                          QPalette::WindowText));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+double SystemTextScale(const QFont& systemFont) {
+  double points = systemFont.pointSizeF();
+  if (points <= 0 && systemFont.pixelSize() > 0) points = systemFont.pixelSize() * 72.0 / 96.0;
+  return points > kDesignedSystemPoints ? points / kDesignedSystemPoints : 1.0;
+}
+
+QFont ScaledFont(QFont font, double scale) {
+  if (scale == 1.0) return font;
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  } else if (font.pixelSize() > 0) {
+    font.setPixelSize(Scaled(font.pixelSize(), scale));
+  }
+  return font;
+}
+
+int Scaled(int pixels, double scale) {
+  return scale == 1.0 ? pixels : static_cast<int>(std::lround(pixels * scale));
+}
+
+QRect Scaled(const QRect& rect, double scale) {
+  if (scale == 1.0) return rect;
+  // Edges are scaled, not sizes, so that neighbours stay neighbours.
+  const int left = Scaled(rect.left(), scale);
+  const int top = Scaled(rect.top(), scale);
+  return QRect(left, top, Scaled(rect.left() + rect.width(), scale) - left,
+               Scaled(rect.top() + rect.height(), scale) - top);
+}
+
+QSize Scaled(const QSize& size, double scale) {
+  return QSize(Scaled(size.width(), scale), Scaled(size.height(), scale));
+}
+
+double FittingScale(QSize designed, QSize area, double wanted) {
+  double scale = wanted;
+  if (designed.width() > 0) scale = std::min(scale, double(area.width()) / designed.width());
+  if (designed.height() > 0) scale = std::min(scale, double(area.height()) / designed.height());
+  // To a hundredth, downwards, so that the rounding of each place never pushes past the area.
+  if (scale < wanted) scale = std::floor(scale * 100.0) / 100.0;
+  return std::max(scale, kLeastFittingScale);
+}
+
+QSize FrameAllowance(const QWidget* window) {
+  if (window->isVisible()) {
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    if (frame.width() > 0 || frame.height() > 0) return frame;
+  }
+  return QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
+}
+
+QRect AvailableArea(const QWidget* window) {
+  QScreen* screen = window != nullptr ? window->screen() : nullptr;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+void FitIntoScreen(QWidget* window) {
+  const QRect area = AvailableArea(window);
+  const QSize frame = FrameAllowance(window);
+  const QSize room = area.size() - frame;
+  window->setMaximumSize(room.expandedTo(window->minimumSize()));
+  window->resize(window->size().boundedTo(room));
+  // Wholly inside: the frame's top left corner no further right or down than the room allows.
+  QRect placed = window->frameGeometry();
+  placed.setSize(window->size() + frame);
+  const int x = std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width()));
+  const int y = std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height()));
+  window->move(x, y);
+}
+
+void PlaceBeside(QWidget* window, const QWidget* other) {
+  const QRect area = AvailableArea(other);
+  const QSize size = window->size() + FrameAllowance(window);
+  const QRect beside = other->frameGeometry();
+  const auto inside = [&](int x, int y) {
+    return QRect(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                 std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())),
+                 size.width(), size.height());
+  };
+  const std::array<QRect, 4> candidates = {
+      inside(beside.right() + 1, beside.top()),
+      inside(beside.left() - size.width(), beside.top()),
+      inside(beside.left(), beside.bottom() + 1),
+      inside(beside.left(), beside.top() - size.height())};
+  QRect best = candidates[0];
+  long long leastCovered = -1;
+  for (const QRect& c : candidates) {
+    const QRect covered = c.intersected(beside);
+    const long long amount = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
+    if (leastCovered < 0 || amount < leastCovered) {
+      leastCovered = amount;
+      best = c;
+    }
+  }
+  window->move(best.topLeft());
+}
+
+void ScaleDesignedWindow(QWidget* window, double scale) {
+  static constexpr char kPlace[] = "vorpethDesignedPlace";
+  static constexpr char kFont[] = "vorpethDesignedFont";
+  static constexpr char kSize[] = "vorpethDesignedSize";
+  if (!window->property(kSize).isValid()) {
+    if (scale == 1.0) return;  // as designed: nothing to note or change
+    window->setProperty(kSize, window->size());
+    window->setProperty(kFont, window->font());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (w->isWindow()) continue;
+      w->setProperty(kPlace, w->geometry());
+      w->setProperty(kFont, w->font());
+    }
+  }
+  const QSize size = Scaled(window->property(kSize).toSize(), scale);
+  window->setFont(ScaledFont(window->property(kFont).value<QFont>(), scale));
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const QVariant place = w->property(kPlace);
+    if (!place.isValid()) continue;
+    w->setFont(ScaledFont(w->property(kFont).value<QFont>(), scale));
+    const QWidget* parent = w->parentWidget();
+    if (parent == nullptr || parent->layout() == nullptr) w->setGeometry(Scaled(place.toRect(), scale));
+  }
+  if (window->minimumSize() == window->maximumSize()) {
+    window->setFixedSize(size);
+  } else {
+    window->resize(size);
+  }
+}
+
+void FollowTextScale(QWidget* window) {
+  QSize designed = window->size();
+  const auto apply = [window, designed] {
+    const QSize room = AvailableArea(window).size() - FrameAllowance(window);
+    const double scale = FittingScale(designed, room, Appearance::Instance().TextScale());
+    const bool scaled = window->property("vorpethDesignedSize").isValid();
+    ScaleDesignedWindow(window, scale);
+    if (scale != 1.0 || scaled) FitIntoScreen(window);  // grown from its designed place
+  };
+  apply();
+  QObject::connect(&Appearance::Instance(), &Appearance::Changed, window, apply);
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette HighContrastPalette() {
+  const QColor black(0, 0, 0);
+  const QColor white(255, 255, 255);
+  const QColor yellow(255, 255, 0);
+  const QColor grey(150, 150, 150);  // 7.4:1 on black, yet plainly not white
+  QPalette p(white, black);
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::Window, black);
+    p.setColor(group, QPalette::WindowText, white);
+    p.setColor(group, QPalette::Base, black);
+    p.setColor(group, QPalette::AlternateBase, QColor(24, 24, 24));
+    p.setColor(group, QPalette::Text, white);
+    p.setColor(group, QPalette::Button, black);
+    p.setColor(group, QPalette::ButtonText, white);
+    p.setColor(group, QPalette::BrightText, yellow);
+    p.setColor(group, QPalette::Highlight, yellow);
+    p.setColor(group, QPalette::HighlightedText, black);
+    p.setColor(group, QPalette::ToolTipBase, black);
+    p.setColor(group, QPalette::ToolTipText, white);
+    p.setColor(group, QPalette::PlaceholderText, grey);
+    p.setColor(group, QPalette::Link, yellow);
+    // Fusion draws frames and bevels from these: light edges on the black.
+    p.setColor(group, QPalette::Light, white);
+    p.setColor(group, QPalette::Midlight, QColor(200, 200, 200));
+    p.setColor(group, QPalette::Mid, grey);
+    p.setColor(group, QPalette::Dark, QColor(200, 200, 200));
+    p.setColor(group, QPalette::Shadow, white);
+  }
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                          QPalette::HighlightedText, QPalette::PlaceholderText}) {
+    p.setColor(QPalette::Disabled, role, grey);
+  }
+  for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+    p.setColor(QPalette::Disabled, role, black);
+  }
+  p.setColor(QPalette::Disabled, QPalette::Highlight, grey);
+  p.setColor(QPalette::Disabled, QPalette::Light, grey);
+  p.setColor(QPalette::Disabled, QPalette::Mid, grey);
+  p.setColor(QPalette::Disabled, QPalette::Dark, grey);
+  p.setColor(QPalette::Disabled, QPalette::Shadow, grey);
+  return p;
+}
+
+QColor HighContrastTable() { return QColor(0, 60, 0); }
+
+Appearance& Appearance::Instance() {
+  static Appearance* appearance = new Appearance;  // lives as long as the program
+  return *appearance;
+}
+
+void Appearance::SetUserTextScale(double scale) {
+  scale = std::clamp(scale, kLeastTextScale, kLargestTextScale);
+  if (scale == userScale_) return;
+  userScale_ = scale;
+  emit Changed();
+}
+
+void Appearance::SetHighContrast(bool on) {
+  if (on == highContrast_) return;
+  highContrast_ = on;
+  if (on) {
+    plainPalette_ = QApplication::palette();
+    plainStyle_ = QApplication::style()->name();
+    QApplication::setStyle(new HighContrastStyle(QStyleFactory::create(plainStyle_)));
+    QApplication::setPalette(HighContrastPalette());
+  } else {
+    QApplication::setStyle(QStyleFactory::create(plainStyle_));
+    QApplication::setPalette(plainPalette_);
+  }
+  // The widgets learn of the new palette from posted events; they have it before the windows
+  // are told.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+  emit Changed();
+}
+
+double Appearance::TextScale() const {
+  return SystemTextScale(QApplication::font()) * userScale_;
+}
+
+QFont Appearance::ControlFont(double windowScale) const {
+  const double factor = windowScale / SystemTextScale(QApplication::font());
+  return factor == 1.0 ? QFont() : ScaledFont(QApplication::font(), factor);
+}
+
+}  // namespace vorpeth::view

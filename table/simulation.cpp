@@ -1,0 +1,141 @@
+#include "table/simulation.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "table/round.h"
+
+namespace vorpeth::table {
+
+void SimTotals::Add(const SimTotals& other) {
+  rounds += other.rounds;
+  shoes += other.shoes;
+  result += other.result;
+  squares.Add(other.squares);
+  bet += other.bet;
+}
+
+BlockRange PartBlocks(std::int64_t rounds, int part, int parts) {
+  if (rounds < 0 || parts < 1 || part < 1 || part > parts) {
+    throw std::invalid_argument("part " + std::to_string(part) + " of " + std::to_string(parts));
+  }
+  const std::int64_t blocks = (rounds + kRoundsPerBlock - 1) / kRoundsPerBlock;
+  return {blocks * (part - 1) / parts, blocks * part / parts};
+}
+
+std::int64_t RoundsInBlock(std::int64_t rounds, std::int64_t block) {
+  const std::int64_t start = block * kRoundsPerBlock;
+  if (start >= rounds) return 0;
+  return rounds - start < kRoundsPerBlock ? rounds - start : kRoundsPerBlock;
+}
+
+namespace {
+
+// One thread's table: its shoe and round live as long as the thread, so a block allocates
+// nothing.
+class Player {
+ public:
+  explicit Player(const SimSetup& setup)
+      : setup_(setup),
+        counter_(setup.rounding),
+        shoe_(setup.rules.decks, setup.penetration),
+        round_(setup.rules, shoe_) {
+    shoe_.SetCount(setup.tags, setup.initialCount);
+  }
+
+  SimTotals Play(std::int64_t block, std::int64_t rounds) {
+    SimTotals totals;
+    shoe_.Restart(setup_.seed, static_cast<std::uint64_t>(block));
+    totals.shoes = 1;
+    const StrategyTables& tables = setup_.tables;
+    for (std::int64_t r = 0; r < rounds; ++r) {
+      if (shoe_.CutCardOut()) {
+        shoe_.Shuffle();
+        ++totals.shoes;
+      }
+      const std::int32_t bet = setup_.spread.UnitsFor(Count(shoe_.CardsLeft()));
+      round_.Deal(std::span<const std::int32_t>(&bet, 1));
+      while (true) {
+        const Step step = round_.Next();
+        if (step == Step::Play) {
+          round_.Act(tables.Decide(round_.ActiveHand(), round_.DealerUpCard(), round_.Allowed(),
+                                   Count(round_.UnseenCards())));
+        } else if (step == Step::Insurance) {
+          round_.Insure(Count(round_.UnseenCards()) >= tables.insuranceAt);
+        } else {
+          break;
+        }
+      }
+      const Tenths result = round_.TableResult();
+      totals.result += result;
+      const std::uint64_t magnitude = static_cast<std::uint64_t>(result < 0 ? -result : result);
+      totals.squares.Add(magnitude * magnitude);
+      totals.bet += UnitsToTenths(bet);
+    }
+    totals.rounds = rounds;
+    return totals;
+  }
+
+ private:
+  int Count(int unseen) const {
+    const int running = shoe_.RunningCount();
+    return setup_.balanced ? counter_(running, unseen) : running;
+  }
+
+  const SimSetup& setup_;
+  TrueCounter counter_;
+  TableShoe shoe_;
+  Round round_;
+};
+
+}  // namespace
+
+SimTotals Simulate(const SimSetup& setup, std::int64_t rounds, BlockRange range, int threads,
+                   const std::atomic<bool>* stop, std::atomic<std::int64_t>* done) {
+  if (threads < 1) throw std::invalid_argument("threads " + std::to_string(threads));
+  std::atomic<std::int64_t> next{range.first};
+  std::mutex mutex;
+  SimTotals all;
+  auto work = [&] {
+    Player player(setup);
+    SimTotals mine;
+    while (stop == nullptr || !stop->load(std::memory_order_relaxed)) {
+      const std::int64_t block = next.fetch_add(1, std::memory_order_relaxed);
+      if (block >= range.last) break;
+      const std::int64_t n = RoundsInBlock(rounds, block);
+      mine.Add(player.Play(block, n));
+      if (done != nullptr) done->fetch_add(n, std::memory_order_relaxed);
+    }
+    const std::lock_guard lock(mutex);
+    all.Add(mine);
+  };
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& thread : pool) thread.join();
+  return all;
+}
+
+SimSummary Summarize(const SimTotals& totals) {
+  SimSummary s;
+  if (totals.rounds == 0) return s;
+  const double n = static_cast<double>(totals.rounds);
+  const double mean = TenthsToUnits(totals.result) / n;
+  const double meanSquare = totals.squares.ToDouble() / (kTenthsPerUnit * kTenthsPerUnit) / n;
+  const double variance = std::max(0.0, meanSquare - mean * mean) * (n > 1 ? n / (n - 1) : 1.0);
+  s.sdPerRound = std::sqrt(variance);
+  s.evPercent = 100.0 * mean;
+  s.ci95Percent = 100.0 * 1.959964 * s.sdPerRound / std::sqrt(n);
+  s.averageBet = TenthsToUnits(totals.bet) / n;
+  s.winPer100 = 100.0 * mean;
+  s.evPercentOfBet = totals.bet == 0 ? 0.0 : 100.0 * static_cast<double>(totals.result) / static_cast<double>(totals.bet);
+  s.n0 = mean == 0.0 ? std::numeric_limits<double>::infinity() : variance / (mean * mean);
+  return s;
+}
+
+}  // namespace vorpeth::table

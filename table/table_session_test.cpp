@@ -1,0 +1,224 @@
+#include "table/table_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "strategy/chart.h"
+#include "table/testing/fake_clock.h"
+
+namespace vorpeth::table {
+namespace {
+
+using namespace std::chrono_literals;
+
+TableSettings Quick() {
+  TableSettings s;
+  s.rules.decks = 2;
+  s.seats = 3;
+  s.playerSeat = 1;
+  s.indices = IndexSet::None;  // basic strategy alone: the index tables take a while to build
+  s.countChecks = CountCheckWhen::Never;
+  s.stopOnMistake = false;
+  s.pace = 0ms;
+  return s;
+}
+
+// Plays until the shoe's summary, choosing each play with `choose`; returns the rounds dealt.
+template <class Choose>
+int PlayShoe(TableSession& table, Choose choose) {
+  int rounds = 0;
+  for (int guard = 0; guard < 10000 && table.Phase() != TablePhase::ShoeOver; ++guard) {
+    switch (table.Phase()) {
+      case TablePhase::Betting:
+        table.SetBet(table.SpreadBet());
+        table.Deal();
+        ++rounds;
+        break;
+      case TablePhase::Insurance:
+        table.Insure(false);
+        break;
+      case TablePhase::Playing:
+        table.Act(choose(table));
+        break;
+      case TablePhase::Stopped:
+        table.Continue();
+        break;
+      case TablePhase::CountCheck:
+        table.AnswerCount(table.RunningCount());
+        break;
+      default:
+        ADD_FAILURE() << "phase " << static_cast<int>(table.Phase());
+        return rounds;
+    }
+  }
+  return rounds;
+}
+
+Action BasicPlay(const StrategyTables& basic, const TableSession& t) {
+  const Round& r = t.CurrentRound();
+  return basic.Decide(r.HandAt(r.CurrentSeat(), r.CurrentHand()), r.DealerUpCard(), r.Allowed(), 0);
+}
+
+TEST(TableSession, AShoePlayedByBasicStrategyIsGradedRightAndKeepsEveryDollar) {
+  auto clock = std::make_shared<testing::FakeClock>();
+  TableSession table(Quick(), clock, 17);
+  const StrategyTables basic = MakeStrategyTables(BasicStrategy(table.Settings().rules), nullptr, IndexSet::None);
+  const Tenths start = table.Bankroll();
+  Tenths announced = 0;  // what "You win ..." and "You lose ..." add up to
+  auto listen = [&] {
+    for (const std::string& text : table.TakeAnnouncements()) {
+      for (const auto& [prefix, sign] : {std::pair{"You win ", 1}, std::pair{"You lose ", -1},
+                                         std::pair{"Your insurance wins ", 1}, std::pair{"Your insurance loses ", -1}}) {
+        if (text.rfind(prefix, 0) == 0) {
+          announced += sign * static_cast<Tenths>(std::stod(text.substr(std::string(prefix).size())) * 10 + 0.5);
+        }
+      }
+    }
+  };
+  const int rounds = PlayShoe(table, [&](TableSession& t) {
+    listen();
+    return BasicPlay(basic, t);
+  });
+  listen();
+  const ShoeSummary shoe = table.CurrentShoe();
+  EXPECT_GT(rounds, 5);
+  EXPECT_EQ(shoe.rounds, rounds);
+  EXPECT_EQ(shoe.bets, rounds);
+  EXPECT_EQ(shoe.betErrors, 0);
+  EXPECT_GT(shoe.plays, 0);
+  EXPECT_EQ(shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors, 0);
+  EXPECT_TRUE(shoe.mistakes.empty());
+  EXPECT_EQ(table.Bankroll() - start, shoe.result);
+  EXPECT_EQ(announced, shoe.result);
+  EXPECT_NE(table.Verdict().find("Right"), std::string::npos);
+  std::vector<ShoeSummary> told;
+  table.SetShoeListener([&](const ShoeSummary& s) { told.push_back(s); });
+  table.Continue();  // the shuffle
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rounds, rounds);
+  EXPECT_EQ(told[0].result, shoe.result);
+  EXPECT_EQ(table.Phase(), TablePhase::Betting);
+  EXPECT_EQ(table.Shoes().size(), 1u);
+  EXPECT_EQ(table.CardsLeft(), 104);
+  EXPECT_EQ(table.RunningCount(), 0);
+}
+
+TEST(TableSession, AWrongPlayStopsTheTableAndIsCountedByKind) {
+  TableSettings s = Quick();
+  s.stopOnMistake = true;
+  auto clock = std::make_shared<testing::FakeClock>();
+  TableSession table(s, clock, 5);
+  int stops = 0;
+  for (int guard = 0; guard < 2000 && table.Phase() != TablePhase::ShoeOver; ++guard) {
+    switch (table.Phase()) {
+      case TablePhase::Betting:
+        table.Deal();
+        break;
+      case TablePhase::Insurance:
+        table.Insure(true);  // never right at a count of 0
+        break;
+      case TablePhase::Playing:
+        table.Act(Action::Stand);
+        break;
+      case TablePhase::Stopped:
+        ++stops;
+        EXPECT_EQ(table.Verdict().rfind("Mistake: ", 0), 0u) << table.Verdict();
+        EXPECT_NE(table.Verdict().find("Right: "), std::string::npos) << table.Verdict();
+        table.Continue();
+        break;
+      default:
+        FAIL() << "phase " << static_cast<int>(table.Phase());
+    }
+  }
+  const ShoeSummary& shoe = table.CurrentShoe();
+  EXPECT_GT(stops, 0);
+  EXPECT_EQ(stops, shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors);
+  ASSERT_EQ(shoe.mistakes.size(), static_cast<std::size_t>(stops + shoe.betErrors));
+  for (const std::string& m : shoe.mistakes) EXPECT_TRUE(m.rfind("Mistake: ", 0) == 0 || m.rfind("Bet mistake: ", 0) == 0) << m;
+  EXPECT_GT(shoe.evLost, 0.0);
+  EXPECT_NE(shoe.Text().find("Plays "), std::string::npos);
+}
+
+TEST(TableSession, CardsComeAtTheDealingPaceAndAreAnnouncedInDealOrder) {
+  TableSettings s = Quick();
+  s.pace = 700ms;
+  auto clock = std::make_shared<testing::FakeClock>();
+  TableSession table(s, clock, 3);
+  table.TakeAnnouncements();
+  table.Deal();
+  EXPECT_EQ(table.Phase(), TablePhase::Dealing);
+  EXPECT_TRUE(table.Shown().seats[0].hands.empty());
+  table.Tick();
+  EXPECT_TRUE(table.Shown().seats[0].hands.empty());  // nothing is due yet
+  clock->Advance(700ms);
+  table.Tick();
+  ASSERT_EQ(table.Shown().seats[0].hands.size(), 1u);
+  EXPECT_TRUE(table.Shown().seats[1].hands.empty());
+  clock->Advance(3 * 700ms);
+  table.Tick();
+  const auto said = table.TakeAnnouncements();
+  ASSERT_GE(said.size(), 5u);
+  EXPECT_EQ(said[0].rfind("Right bet: ", 0), 0u) << said[0];
+  EXPECT_EQ(said[1].rfind("Seat 1: ", 0), 0u) << said[1];
+  EXPECT_EQ(said[2].rfind("You: ", 0), 0u) << said[2];
+  EXPECT_EQ(said[3].rfind("Seat 3: ", 0), 0u) << said[3];
+  EXPECT_EQ(said[4].rfind("Dealer shows ", 0), 0u) << said[4];
+  ASSERT_EQ(table.Shown().dealer.size(), 1u);
+  clock->Advance(60s);
+  table.Tick();
+  EXPECT_NE(table.Phase(), TablePhase::Dealing);
+}
+
+TEST(TableSession, TheShuffleAsksForTheRunningCountAndGradesIt) {
+  TableSettings s = Quick();
+  s.countChecks = CountCheckWhen::AtShuffle;
+  auto clock = std::make_shared<testing::FakeClock>();
+  TableSession table(s, clock, 8);
+  const StrategyTables basic = MakeStrategyTables(BasicStrategy(s.rules), nullptr, IndexSet::None);
+  bool asked = false;
+  for (int guard = 0; guard < 5000 && table.Phase() != TablePhase::ShoeOver; ++guard) {
+    switch (table.Phase()) {
+      case TablePhase::Betting:
+        table.Deal();
+        break;
+      case TablePhase::Insurance:
+        table.Insure(false);
+        break;
+      case TablePhase::Playing:
+        table.Act(BasicPlay(basic, table));
+        break;
+      case TablePhase::CountCheck:
+        asked = true;
+        EXPECT_EQ(table.CountQuestion(), "What is the running count?");
+        table.AnswerCount(table.RunningCount() + 1);
+        EXPECT_EQ(table.Verdict().rfind("Not quite", 0), 0u) << table.Verdict();
+        break;
+      default:
+        FAIL() << "phase " << static_cast<int>(table.Phase());
+    }
+  }
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(table.CurrentShoe().countChecks, 1);
+  EXPECT_EQ(table.CurrentShoe().countChecksRight, 0);
+}
+
+TEST(TableSession, BetsStayWithinTheTableAndTheBankroll) {
+  TableSettings s = Quick();
+  s.tableMin = 10;
+  s.tableMax = 200;
+  s.bankroll = 150;
+  TableSession table(s, std::make_shared<testing::FakeClock>(), 1);
+  table.SetBet(5);
+  EXPECT_EQ(table.Bet(), 10);
+  table.SetBet(1000);
+  EXPECT_EQ(table.Bet(), 150);
+  table.AddToBet(-25);
+  EXPECT_EQ(table.Bet(), 125);
+  EXPECT_THROW(table.Act(Action::Hit), std::logic_error);
+  s.seats = 8;
+  EXPECT_THROW(TableSession(s, std::make_shared<testing::FakeClock>(), 1), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vorpeth::table

@@ -1,0 +1,116 @@
+#include "table/table_shoe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace vorpeth::table {
+
+CountTags HiLoTags() {
+  CountTags tags{};
+  for (int code = 0; code < kCardsPerDeck; ++code) {
+    const int rank = code % kRanks;
+    tags[static_cast<std::size_t>(code)] = rank <= 4 ? 1 : rank <= 7 ? 0 : -1;
+  }
+  return tags;
+}
+
+namespace {
+
+void CheckPenetration(double penetration) {
+  if (!(penetration >= kMinPenetration && penetration <= kMaxPenetration)) {
+    throw std::out_of_range("TableShoe: penetration " + std::to_string(penetration) +
+                            " is outside 0.5 to 0.9");
+  }
+}
+
+}  // namespace
+
+TableShoe::TableShoe(int decks, double penetration, std::uint64_t seed, std::uint64_t stream)
+    : decks_(decks), penetration_(penetration), random_(seed, stream) {
+  if (decks < kMinDecks || decks > kMaxDecks) {
+    throw std::out_of_range("TableShoe: " + std::to_string(decks) + " decks is outside 1 to 8");
+  }
+  CheckPenetration(penetration);
+  tags_ = HiLoTags();
+  cards_.resize(static_cast<std::size_t>(decks * kCardsPerDeck));
+  FactoryOrder();
+  Shuffle();
+}
+
+void TableShoe::FactoryOrder() {
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    cards_[i] = static_cast<std::uint8_t>(i % kCardsPerDeck);
+  }
+}
+
+void TableShoe::Restart(std::uint64_t seed, std::uint64_t stream) {
+  FactoryOrder();
+  random_.Seed(seed, stream);
+  Shuffle();
+}
+
+void TableShoe::SetPenetration(double penetration) {
+  CheckPenetration(penetration);
+  penetration_ = penetration;
+}
+
+void TableShoe::SetCount(const CountTags& tags, int initial) {
+  tags_ = tags;
+  initial_ = initial;
+  running_ = initial;
+}
+
+void TableShoe::PlaceCutCard() {
+  cut_ = static_cast<int>(std::lround(penetration_ * Size()));
+}
+
+void TableShoe::Shuffle() {
+  // Fisher-Yates from the top down, two draws from each 64-bit value.
+  std::size_t i = cards_.size() - 1;
+  for (; i >= 2; i -= 2) {
+    const std::uint64_t bits = random_.Next();
+    const std::size_t j = static_cast<std::size_t>(((bits >> 32) * (i + 1)) >> 32);
+    std::swap(cards_[i], cards_[j]);
+    const std::size_t k = static_cast<std::size_t>(((bits & 0xffffffffULL) * i) >> 32);
+    std::swap(cards_[i - 1], cards_[k]);
+  }
+  if (i == 1) std::swap(cards_[1], cards_[random_.Below(2)]);
+  position_ = 0;
+  roundStart_ = 0;
+  running_ = initial_;
+  ++shuffles_;
+  PlaceCutCard();
+}
+
+void TableShoe::RefillFromDiscards() {
+  if (roundStart_ == 0) return;  // every card is on the table
+  // The round's cards move to the front; the discards behind them are shuffled and dealt on.
+  std::rotate(cards_.begin(), cards_.begin() + roundStart_, cards_.end());
+  const int onTable = Size() - roundStart_;
+  for (int i = Size() - 1; i > onTable; --i) {
+    const int j = onTable + static_cast<int>(random_.Below(static_cast<std::uint32_t>(i - onTable + 1)));
+    std::swap(cards_[static_cast<std::size_t>(i)], cards_[static_cast<std::size_t>(j)]);
+  }
+  position_ = onTable;
+  roundStart_ = 0;
+  ++refills_;
+  cut_ = 0;  // the cut card is out: the whole shoe is shuffled after this round
+}
+
+void TableShoe::StackNext(std::span<const CardCode> cards) {
+  int at = position_;
+  for (const CardCode card : cards) {
+    auto first = cards_.begin() + at;
+    auto found = std::find(first, cards_.end(), static_cast<std::uint8_t>(card));
+    if (card < 0 || card >= kCardsPerDeck || found == cards_.end()) {
+      throw std::out_of_range("TableShoe::StackNext: card " + std::to_string(card) +
+                              " is not left in the shoe");
+    }
+    std::iter_swap(first, found);
+    ++at;
+  }
+}
+
+}  // namespace vorpeth::table

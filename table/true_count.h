@@ -1,0 +1,77 @@
+#pragma once
+
+// The true count a player bets and plays by: the running count per deck of cards not yet seen,
+// made a whole number by the table's rounding convention. Integer arithmetic throughout, so the
+// window, the grading and the simulator agree on every count.
+
+#include <cstdint>
+#include <string_view>
+
+namespace vorpeth::table {
+
+enum class Rounding : std::uint8_t {
+  Floor,     // down: +2.9 is 2, -0.5 is -1 (the usual teaching)
+  Truncate,  // toward zero: +2.9 is 2, -0.5 is 0
+  Nearest,   // to the nearer whole number, a half away from zero: +2.5 is 3, -2.5 is -3
+};
+
+// "floor", "truncate", "nearest".
+std::string_view RoundingName(Rounding rounding);
+
+// With no unseen cards the true count is 0.
+constexpr int TrueCount(int running, int unseenCards, Rounding rounding) {
+  if (unseenCards <= 0) return 0;
+  // A shoe's count and cards are far below the range where 32 bits could overflow.
+  const int num = running * 52;
+  const int den = unseenCards;
+  switch (rounding) {
+    case Rounding::Truncate:
+      return num / den;
+    case Rounding::Nearest: {
+      const int twice = 2 * num + (num >= 0 ? den : -den);
+      return twice / (2 * den);
+    }
+    case Rounding::Floor:
+    default: {
+      const int q = num / den;
+      return (num % den != 0 && num < 0) ? q - 1 : q;
+    }
+  }
+}
+
+// The same counts by multiplication: a reciprocal per number of unseen cards, exact for every
+// running count a shoe of up to eight decks can reach (|running| * 52 below 2^22), so the
+// simulator's loop has no division in it.
+class TrueCounter {
+ public:
+  explicit TrueCounter(Rounding rounding);
+  int operator()(int running, int unseenCards) const {
+    if (unseenCards <= 0 || unseenCards > kMaxUnseen) return TrueCount(running, unseenCards, rounding_);
+    const std::uint32_t u = static_cast<std::uint32_t>(unseenCards);
+    const bool negative = running < 0;
+    const std::uint64_t a = static_cast<std::uint64_t>(negative ? -running : running) * 52;
+    switch (rounding_) {
+      case Rounding::Truncate: {
+        const int q = static_cast<int>((a * magic_[u]) >> 32);
+        return negative ? -q : q;
+      }
+      case Rounding::Nearest: {
+        const int q = static_cast<int>(((2 * a + u) * magic2_[u]) >> 32);
+        return negative ? -q : q;
+      }
+      case Rounding::Floor:
+      default:
+        if (!negative) return static_cast<int>((a * magic_[u]) >> 32);
+        return -static_cast<int>(((a + u - 1) * magic_[u]) >> 32);
+    }
+  }
+
+  static constexpr int kMaxUnseen = 8 * 52;
+
+ private:
+  Rounding rounding_;
+  std::uint64_t magic_[kMaxUnseen + 1];   // 2^32 / u, rounded up past it
+  std::uint64_t magic2_[kMaxUnseen + 1];  // the same for 2u
+};
+
+}  // namespace vorpeth::table

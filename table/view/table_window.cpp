@@ -1,0 +1,577 @@
+#include "table/view/table_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
+#include <random>
+
+#include "cards/card.h"
+#include "qtsupport/accessibility.h"
+#include "qtsupport/to_qstring.h"
+#include "resources/frm_card_source.h"
+
+namespace vorpeth::view {
+namespace {
+
+using table::TablePhase;
+using table::TableSettings;
+
+constexpr int kCardWidth = 73;
+constexpr int kCardHeight = 97;
+constexpr int kOverlap = 16;  // how much of each card the next one leaves showing
+constexpr int kHandWidth = kCardWidth + 5 * kOverlap + 4;
+
+struct PlayKey {
+  Action action;
+  const char* caption;
+  Qt::Key key;
+};
+constexpr std::array<PlayKey, kActions> kPlayKeys = {{
+    {Action::Stand, "Stand (S)", Qt::Key_S},
+    {Action::Hit, "Hit (H)", Qt::Key_H},
+    {Action::Double, "Double (D)", Qt::Key_D},
+    {Action::Split, "Split (P)", Qt::Key_P},
+    {Action::Surrender, "Surrender (R)", Qt::Key_R},
+}};
+
+std::uint64_t ClockSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^
+         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+QString Dollars(table::Tenths tenths) {
+  const bool negative = tenths < 0;
+  const table::Tenths m = negative ? -tenths : tenths;
+  QString text = QString::number(m / 10);
+  if (m % 10 != 0) text += QStringLiteral(".%1").arg(m % 10) + QLatin1Char('0');
+  return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + text;
+}
+
+QComboBox* Choice(std::initializer_list<const char*> items, const QString& name) {
+  auto* box = new QComboBox;
+  for (const char* item : items) box->addItem(QString::fromUtf8(item));
+  box->setAccessibleName(name);
+  return box;
+}
+
+QSpinBox* Number(int low, int high, int value, const QString& name) {
+  auto* box = new QSpinBox;
+  box->setRange(low, high);
+  box->setValue(value);
+  box->setAccessibleName(name);
+  return box;
+}
+
+QCheckBox* Check(const QString& text, bool on) {
+  auto* box = new QCheckBox(text);
+  box->setChecked(on);
+  return box;
+}
+
+}  // namespace
+
+HandView::HandView(QWidget* parent, int step) : QWidget(parent), step_(step) {
+  setAccessibleName(QStringLiteral("no cards"));
+  setMinimumSize(kHandWidth, kCardHeight + 4);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize HandView::sizeHint() const { return {kHandWidth, kCardHeight + 4}; }
+
+void HandView::SetHand(const std::vector<CardCode>& cards, const QString& description, bool active) {
+  if (cards == cards_ && active == active_ && description == accessibleName()) return;
+  cards_ = cards;
+  active_ = active;
+  setAccessibleName(description);
+  update();
+}
+
+void HandView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int n = static_cast<int>(cards_.size());
+  const int room = width() - 4 - kCardWidth;
+  const int step = n <= 1 || (n - 1) * step_ <= room ? step_ : room / (n - 1);
+  const qreal ratio = devicePixelRatioF();
+  for (int i = 0; i < n; ++i) {
+    const QPixmap* picture = frmCardSource::Instance().Picture(cards_[static_cast<std::size_t>(i)], ratio);
+    if (picture != nullptr) painter.drawPixmap(QRect(2 + i * step, 2, kCardWidth, kCardHeight), *picture);
+  }
+  if (active_ && n > 0) {
+    painter.setPen(QPen(QColor(255, 215, 0), 2));
+    painter.drawRect(QRectF(1, 1, (n - 1) * step + kCardWidth + 2, kCardHeight + 2));
+  }
+}
+
+TableWindow::TableWindow(std::shared_ptr<table::Clock> clock, std::uint64_t seed)
+    : QWidget(nullptr, Qt::Window), clock_(std::move(clock)), seed_(seed == 0 ? ClockSeed() : seed) {
+  InstallAccessibleFactory();
+  setWindowTitle(QStringLiteral("Table Play"));
+  setAccessibleName(QStringLiteral("Table Play"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  session_ = std::make_unique<table::TableSession>(TableSettings{}, clock_, seed_);
+
+  auto* outer = new QVBoxLayout(this);
+  // Everything but the settings: the play keys work while the focus is anywhere in here.
+  playArea_ = new QWidget;
+  playArea_->setFocusPolicy(Qt::StrongFocus);
+  playArea_->setAccessibleName(QStringLiteral("Play"));
+  outer->addWidget(playArea_);
+  auto* layout = new QVBoxLayout(playArea_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  felt_ = new QWidget;
+  felt_->setAccessibleName(QStringLiteral("Table"));
+  felt_->setAutoFillBackground(true);
+  QPalette palette = felt_->palette();
+  palette.setColor(QPalette::Window, QColor(0, 128, 0));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  felt_->setPalette(palette);
+  layout->addWidget(felt_);
+  BuildTable();
+
+  auto* money = new QHBoxLayout;
+  money_ = new QLabel;
+  money_->setAccessibleName(QStringLiteral("Bankroll and bet"));
+  money->addWidget(money_, 1);
+  betDown_ = new QPushButton(QStringLiteral("Bet - (Down)"));
+  betUp_ = new QPushButton(QStringLiteral("Bet + (Up)"));
+  money->addWidget(betDown_);
+  money->addWidget(betUp_);
+  for (std::size_t i = 0; i < chips_.size(); ++i) {
+    chips_[i] = new QPushButton;
+    money->addWidget(chips_[i]);
+  }
+  clearBet_ = new QPushButton(QStringLiteral("Minimum bet"));
+  money->addWidget(clearBet_);
+  deal_ = new QPushButton(QStringLiteral("Deal (Enter)"));
+  money->addWidget(deal_);
+  layout->addLayout(money);
+
+  auto* plays = new QHBoxLayout;
+  for (const PlayKey& k : kPlayKeys) {
+    auto* button = new QPushButton(QString::fromUtf8(k.caption));
+    button->setAccessibleName(QString::fromUtf8(k.caption));
+    play_[static_cast<std::size_t>(k.action)] = button;
+    plays->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, a = k.action] { Act(a); });
+  }
+  insure_ = new QPushButton(QStringLiteral("Insurance (I)"));
+  decline_ = new QPushButton(QStringLiteral("No insurance (N)"));
+  continue_ = new QPushButton(QStringLiteral("Continue (Enter)"));
+  plays->addWidget(insure_);
+  plays->addWidget(decline_);
+  plays->addWidget(continue_);
+  layout->addLayout(plays);
+
+  auto* check = new QHBoxLayout;
+  countQuestion_ = new QLabel;
+  countAnswer_ = new QLineEdit;
+  countAnswer_->setAccessibleName(QStringLiteral("Count answer"));
+  countAnswer_->setMaximumWidth(80);
+  countQuestion_->setBuddy(countAnswer_);
+  check->addWidget(countQuestion_);
+  check->addWidget(countAnswer_);
+  check->addStretch(1);
+  layout->addLayout(check);
+
+  verdict_ = new QLabel;
+  verdict_->setWordWrap(true);
+  verdict_->setAccessibleName(QStringLiteral("Verdict"));
+  layout->addWidget(verdict_);
+  summary_ = new QLabel;
+  summary_->setWordWrap(true);
+  summary_->setAccessibleName(QStringLiteral("Shoe summary"));
+  layout->addWidget(summary_);
+
+  auto* settings = new QGroupBox(QStringLiteral("Settings"));
+  settings->setAccessibleName(QStringLiteral("Settings"));
+  BuildSettings(settings);
+  outer->addWidget(settings);
+
+  announcer_ = new Announcer(this);
+  timer_ = new QTimer(this);
+  timer_->setSingleShot(true);
+  connect(timer_, &QTimer::timeout, this, &TableWindow::OnTimer);
+  connect(deal_, &QPushButton::clicked, this, &TableWindow::DealOrContinue);
+  connect(continue_, &QPushButton::clicked, this, &TableWindow::DealOrContinue);
+  connect(insure_, &QPushButton::clicked, this, [this] { Insure(true); });
+  connect(decline_, &QPushButton::clicked, this, [this] { Insure(false); });
+  connect(betUp_, &QPushButton::clicked, this, [this] { ChangeBet(1); });
+  connect(betDown_, &QPushButton::clicked, this, [this] { ChangeBet(-1); });
+  for (std::size_t i = 0; i < chips_.size(); ++i) {
+    connect(chips_[i], &QPushButton::clicked, this, [this, i] {
+      static constexpr int kChipUnits[] = {1, 5, 25};
+      session_->AddToBet(kChipUnits[i] * session_->Settings().tableMin);
+      Refresh();
+    });
+  }
+  connect(clearBet_, &QPushButton::clicked, this, [this] {
+    session_->SetBet(session_->Settings().tableMin);
+    Refresh();
+  });
+  connect(countAnswer_, &QLineEdit::returnPressed, this, &TableWindow::SubmitCount);
+
+  auto shortcut = [this](QKeySequence keys, auto run) {
+    auto* s = new QShortcut(keys, playArea_);
+    s->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(s, &QShortcut::activated, this, run);
+  };
+  for (const PlayKey& k : kPlayKeys) shortcut(QKeySequence(k.key), [this, a = k.action] { Act(a); });
+  shortcut(QKeySequence(Qt::Key_I), [this] { Insure(true); });
+  shortcut(QKeySequence(Qt::Key_N), [this] { Insure(false); });
+  shortcut(QKeySequence(Qt::Key_Up), [this] { ChangeBet(1); });
+  shortcut(QKeySequence(Qt::Key_Down), [this] { ChangeBet(-1); });
+  shortcut(QKeySequence(Qt::Key_Return), [this] { DealOrContinue(); });
+  shortcut(QKeySequence(Qt::Key_Enter), [this] { DealOrContinue(); });
+  playArea_->setFocus();
+  Refresh();
+}
+
+void TableWindow::Insure(bool take) {
+  if (session_->Phase() != TablePhase::Insurance) return;
+  session_->Insure(take);
+  Refresh();
+}
+
+void TableWindow::ChangeBet(int units) {
+  if (session_->Phase() != TablePhase::Betting) return;
+  session_->AddToBet(units * session_->Settings().tableMin);
+  Refresh();
+}
+
+TableWindow::~TableWindow() = default;
+
+void TableWindow::BuildTable() {
+  auto* grid = new QGridLayout(felt_);
+  auto* dealerName = new QLabel(QStringLiteral("Dealer"));
+  dealer_ = new HandView(felt_, 40);
+  dealer_->setFixedWidth(kCardWidth + 5 * 40 + 4);
+  dealerTotal_ = new QLabel;
+  dealerTotal_->setAccessibleName(QStringLiteral("Dealer's total"));
+  auto* dealerRow = new QHBoxLayout;
+  dealerRow->addStretch(1);
+  dealerRow->addWidget(dealerName);
+  dealerRow->addWidget(dealer_);
+  dealerRow->addWidget(dealerTotal_);
+  dealerRow->addStretch(1);
+  grid->addLayout(dealerRow, 0, 0, 1, table::kMaxSeats);
+  seatNames_.clear();
+  seatHands_.assign(table::kMaxSeats, {});
+  for (int s = 0; s < table::kMaxSeats; ++s) {
+    // Seats are numbered from the dealer's left, which is the player's right: first base sits at
+    // the right-hand end of the row.
+    const int column = table::kMaxSeats - 1 - s;
+    auto* name = new QLabel;
+    name->setAlignment(Qt::AlignCenter);
+    seatNames_.push_back(name);
+    grid->addWidget(name, 1, column);
+    for (int h = 0; h < table::kMaxHandsPerSeat; ++h) {
+      auto* hand = new HandView(felt_);
+      seatHands_[static_cast<std::size_t>(s)].push_back(hand);
+      grid->addWidget(hand, 2 + h, column);
+    }
+  }
+  grid->setRowStretch(2 + table::kMaxHandsPerSeat, 1);
+}
+
+void TableWindow::BuildSettings(QWidget* box) {
+  const TableSettings defaults;
+  auto* form = new QGridLayout(box);
+  int row = 0;
+  int column = 0;
+  auto add = [&](const QString& label, QWidget* field) {
+    auto* caption = new QLabel(label);
+    caption->setBuddy(field);
+    if (field->accessibleName().isEmpty()) field->setAccessibleName(QString(label).remove(QLatin1Char('&')));
+    form->addWidget(caption, row, column);
+    form->addWidget(field, row, column + 1);
+    if (++row == 6) {
+      row = 0;
+      column += 2;
+    }
+  };
+  decks_ = Number(1, 8, defaults.rules.decks, QStringLiteral("Decks"));
+  add(QStringLiteral("Decks"), decks_);
+  soft17_ = Choice({"Stands on soft 17 (S17)", "Hits soft 17 (H17)"}, QStringLiteral("Soft 17"));
+  add(QStringLiteral("Soft 17"), soft17_);
+  peek_ = Choice({"Hole card, peeks", "No hole card"}, QStringLiteral("Hole card"));
+  add(QStringLiteral("Hole card"), peek_);
+  payout_ = Choice({"3:2", "6:5"}, QStringLiteral("Blackjack pays"));
+  add(QStringLiteral("Blackjack pays"), payout_);
+  doubling_ = Choice({"Any two cards", "9 to 11", "10 and 11"}, QStringLiteral("Double on"));
+  add(QStringLiteral("Double on"), doubling_);
+  splitHands_ = Number(2, 4, defaults.rules.splitHands, QStringLiteral("Split to hands"));
+  add(QStringLiteral("Split to hands"), splitHands_);
+  das_ = Check(QStringLiteral("Double after split"), defaults.rules.doubleAfterSplit);
+  add(QString(), das_);
+  surrender_ = Check(QStringLiteral("Late surrender"), true);
+  add(QString(), surrender_);
+  resplitAces_ = Check(QStringLiteral("Resplit Aces"), false);
+  add(QString(), resplitAces_);
+  hitSplitAces_ = Check(QStringLiteral("Hit split Aces"), false);
+  add(QString(), hitSplitAces_);
+  seats_ = Number(1, table::kMaxSeats, defaults.seats, QStringLiteral("Seats"));
+  add(QStringLiteral("Seats"), seats_);
+  playerSeat_ = Number(1, table::kMaxSeats, defaults.playerSeat + 1, QStringLiteral("Your seat"));
+  add(QStringLiteral("Your seat"), playerSeat_);
+  penetration_ = new QDoubleSpinBox;
+  penetration_->setRange(0.5, 0.9);
+  penetration_->setSingleStep(0.05);
+  penetration_->setValue(defaults.penetration);
+  add(QStringLiteral("Penetration"), penetration_);
+  system_ = new QComboBox;
+  for (const CountSystem& system : CountSystems()) system_->addItem(ToQString(std::string(system.name)));
+  add(QStringLiteral("Count"), system_);
+  rounding_ = Choice({"floor", "truncate", "nearest"}, QStringLiteral("True count rounding"));
+  add(QStringLiteral("True count rounding"), rounding_);
+  indices_ = Choice({"none", "i18", "fab4", "i18+fab4", "all"}, QStringLiteral("Index plays"));
+  indices_->setCurrentText(QStringLiteral("i18+fab4"));
+  add(QStringLiteral("Index plays"), indices_);
+  spread_ = new QLineEdit(ToQString(defaults.spread.Text()));
+  add(QStringLiteral("Spread (count:units)"), spread_);
+  tableMin_ = Number(1, 10000, defaults.tableMin, QStringLiteral("Table minimum"));
+  add(QStringLiteral("Table minimum"), tableMin_);
+  tableMax_ = Number(1, 100000, defaults.tableMax, QStringLiteral("Table maximum"));
+  add(QStringLiteral("Table maximum"), tableMax_);
+  bankroll_ = Number(1, 10000000, defaults.bankroll, QStringLiteral("Bankroll"));
+  add(QStringLiteral("Bankroll"), bankroll_);
+  stopOnMistake_ = Check(QStringLiteral("Stop on each mistake"), defaults.stopOnMistake);
+  add(QString(), stopOnMistake_);
+  countChecks_ = Choice({"Never", "At the shuffle", "Now and then", "Both"}, QStringLiteral("Count checks"));
+  countChecks_->setCurrentIndex(1);
+  add(QStringLiteral("Count checks"), countChecks_);
+  pace_ = Choice({"Slow (1.2 s a card)", "Casino (0.7 s)", "Fast (0.3 s)", "At once"}, QStringLiteral("Dealing speed"));
+  pace_->setCurrentIndex(1);
+  add(QStringLiteral("Dealing speed"), pace_);
+  apply_ = new QPushButton(QStringLiteral("&Apply and sit down"));
+  form->addWidget(apply_, 6, 0, 1, 2);
+  connect(apply_, &QPushButton::clicked, this, [this] { Apply(SettingsFromControls()); });
+}
+
+TableSettings TableWindow::SettingsFromControls() const {
+  TableSettings s;
+  s.rules.decks = decks_->value();
+  s.rules.hitsSoft17 = soft17_->currentIndex() == 1;
+  s.rules.dealerPeeks = peek_->currentIndex() == 0;
+  s.rules.payout = payout_->currentIndex() == 1 ? Payout::SixToFive : Payout::ThreeToTwo;
+  s.rules.doubling = doubling_->currentIndex() == 1   ? DoubleRule::NineToEleven
+                     : doubling_->currentIndex() == 2 ? DoubleRule::TenToEleven
+                                                      : DoubleRule::AnyTwo;
+  s.rules.splitHands = splitHands_->value();
+  s.rules.doubleAfterSplit = das_->isChecked();
+  s.rules.surrender = surrender_->isChecked() ? SurrenderRule::Late : SurrenderRule::None;
+  s.rules.resplitAces = resplitAces_->isChecked();
+  s.rules.hitSplitAces = hitSplitAces_->isChecked();
+  s.seats = seats_->value();
+  s.playerSeat = playerSeat_->value() - 1;
+  s.penetration = penetration_->value();
+  s.system = CountSystems()[static_cast<std::size_t>(system_->currentIndex())].id;
+  s.rounding = static_cast<table::Rounding>(rounding_->currentIndex());
+  s.indices = table::IndexSetOf(indices_->currentText().toStdString()).value_or(table::IndexSet::None);
+  try {
+    s.spread = table::BetSpread::Parse(spread_->text().toStdString());
+  } catch (const std::invalid_argument&) {
+    s.spread = session_->Settings().spread;
+  }
+  s.tableMin = tableMin_->value();
+  s.tableMax = tableMax_->value();
+  s.bankroll = bankroll_->value();
+  s.stopOnMistake = stopOnMistake_->isChecked();
+  s.countChecks = static_cast<table::CountCheckWhen>(countChecks_->currentIndex());
+  static constexpr int kPaces[] = {1200, 700, 300, 0};
+  s.pace = std::chrono::milliseconds(kPaces[pace_->currentIndex()]);
+  return s;
+}
+
+void TableWindow::SetShoeListener(std::function<void(const TableSettings&, const table::ShoeSummary&)> listener) {
+  shoeListener_ = std::move(listener);
+  table::TableSession* session = session_.get();
+  session_->SetShoeListener([this, session](const table::ShoeSummary& shoe) {
+    if (shoeListener_) shoeListener_(session->Settings(), shoe);
+  });
+}
+
+bool TableWindow::Apply(const TableSettings& settings) {
+  try {
+    table::BetSpread::Parse(spread_->text().toStdString());
+  } catch (const std::invalid_argument& e) {
+    verdict_->setText(QString::fromUtf8(e.what()));
+    announcer_->Announce(verdict_->text());
+    return false;
+  }
+  try {
+    session_ = std::make_unique<table::TableSession>(settings, clock_, ++seed_);
+    if (shoeListener_) SetShoeListener(shoeListener_);
+  } catch (const std::invalid_argument& e) {
+    verdict_->setText(QString::fromUtf8(e.what()));
+    announcer_->Announce(verdict_->text());
+    return false;
+  }
+  verdict_->setText(QStringLiteral("A new shoe, shuffled. Place your bet."));
+  announcer_->Announce(verdict_->text());
+  Refresh();
+  return true;
+}
+
+void TableWindow::Refresh() {
+  session_->Tick();
+  const table::ShownTable& shown = session_->Shown();
+  const Card names;
+  auto describe = [&](const QString& who, const std::vector<CardCode>& cards, const std::string& total,
+                      const QString& extra) {
+    QStringList words;
+    for (const CardCode c : cards) {
+      words << (c == kNoCard ? QStringLiteral("face-down card") : ToQString(names.ShowCard(c)));
+    }
+    QString text = who + QStringLiteral(": ") + (words.isEmpty() ? QStringLiteral("no cards") : words.join(QStringLiteral(", ")));
+    if (!total.empty()) text += QStringLiteral("; ") + ToQString(total);
+    return text + extra;
+  };
+  dealer_->SetHand(shown.dealer, describe(QStringLiteral("Dealer"), shown.dealer, shown.dealerTotal, {}), false);
+  dealerTotal_->setText(ToQString(shown.dealerTotal));
+  dealerTotal_->setVisible(!shown.dealerTotal.empty());
+  for (int s = 0; s < table::kMaxSeats; ++s) {
+    const bool present = s < static_cast<int>(shown.seats.size());
+    const table::ShownSeat* seat = present ? &shown.seats[static_cast<std::size_t>(s)] : nullptr;
+    QLabel* name = seatNames_[static_cast<std::size_t>(s)];
+    name->setVisible(present);
+    if (present) {
+      QStringList totals;
+      for (const table::ShownHand& hand : seat->hands) {
+        if (!hand.total.empty()) totals << ToQString(hand.total);
+      }
+      const QString text = ToQString(seat->name) + (totals.isEmpty() ? QString() : QStringLiteral(": ") + totals.join(QStringLiteral(" / ")));
+      name->setText(text);
+      name->setAccessibleName(text);
+    }
+    for (int h = 0; h < table::kMaxHandsPerSeat; ++h) {
+      HandView* view = seatHands_[static_cast<std::size_t>(s)][static_cast<std::size_t>(h)];
+      const bool has = present && h < static_cast<int>(seat->hands.size());
+      view->setVisible(present && (h == 0 || has));
+      if (!present) continue;
+      if (has) {
+        const table::ShownHand& hand = seat->hands[static_cast<std::size_t>(h)];
+        QString who = ToQString(seat->name);
+        if (seat->hands.size() > 1) who += QStringLiteral(", hand %1").arg(h + 1);
+        QString extra = QStringLiteral("; bet $%1").arg(hand.bet);
+        if (!hand.result.empty()) extra += QStringLiteral("; ") + ToQString(hand.result);
+        view->SetHand(hand.cards, describe(who, hand.cards, hand.total, extra), hand.active);
+      } else {
+        view->SetHand({}, ToQString(seat->name) + QStringLiteral(": no cards"), false);
+      }
+    }
+  }
+
+  const TablePhase phase = session_->Phase();
+  const table::TableSettings& settings = session_->Settings();
+  money_->setText(QStringLiteral("Bankroll %1   Bet $%2   Table $%3 to $%4   Cards left %5")
+                      .arg(Dollars(session_->Bankroll()))
+                      .arg(session_->Bet())
+                      .arg(settings.tableMin)
+                      .arg(settings.tableMax)
+                      .arg(session_->CardsLeft()));
+  const QString chipNames[] = {QStringLiteral("+$%1").arg(settings.tableMin), QStringLiteral("+$%1").arg(5 * settings.tableMin),
+                               QStringLiteral("+$%1").arg(25 * settings.tableMin)};
+  for (std::size_t i = 0; i < chips_.size(); ++i) {
+    chips_[i]->setText(chipNames[i] + QStringLiteral(" chip"));
+    chips_[i]->setAccessibleName(QStringLiteral("Add a %1 chip").arg(chipNames[i].mid(1)));
+    chips_[i]->setEnabled(phase == TablePhase::Betting);
+  }
+  const bool betting = phase == TablePhase::Betting;
+  deal_->setEnabled(betting);
+  betUp_->setEnabled(betting);
+  betDown_->setEnabled(betting);
+  clearBet_->setEnabled(betting);
+  const table::ActionSet allowed = session_->Allowed();
+  for (const PlayKey& k : kPlayKeys) play_[static_cast<std::size_t>(k.action)]->setEnabled(allowed.Has(k.action));
+  const bool insurance = phase == TablePhase::Insurance;
+  insure_->setEnabled(insurance);
+  decline_->setEnabled(insurance);
+  insure_->setText(insurance && session_->OffersEvenMoney() ? QStringLiteral("Even money (I)") : QStringLiteral("Insurance (I)"));
+  continue_->setEnabled(phase == TablePhase::Stopped || phase == TablePhase::ShoeOver);
+  const bool asking = phase == TablePhase::CountCheck;
+  countQuestion_->setText(asking ? ToQString(session_->CountQuestion()) : QStringLiteral("Count check"));
+  countAnswer_->setEnabled(asking);
+  if (asking && !countAnswer_->hasFocus()) countAnswer_->setFocus();
+
+  if (!session_->Verdict().empty()) verdict_->setText(ToQString(session_->Verdict()));
+  QString summary = QStringLiteral("This shoe: ") + ToQString(session_->CurrentShoe().Text());
+  if (phase == TablePhase::ShoeOver && !session_->CurrentShoe().mistakes.empty()) {
+    // The end-of-shoe review: every mistake, as its verdict said it.
+    summary += QStringLiteral("\nThe mistakes of this shoe:");
+    int n = 0;
+    for (const std::string& mistake : session_->CurrentShoe().mistakes) {
+      summary += QStringLiteral("\n%1. ").arg(++n) + ToQString(mistake);
+    }
+  }
+  if (!session_->Shoes().empty()) {
+    summary += QStringLiteral("\nThe session, %1 shoes: ").arg(session_->Shoes().size()) + ToQString(session_->Session().Text());
+  }
+  summary_->setText(summary);
+
+  const auto said = session_->TakeAnnouncements();
+  if (!said.empty()) {
+    QStringList parts;
+    for (const std::string& text : said) parts << ToQString(text);
+    announcer_->Announce(parts.join(QStringLiteral(". ")));
+  }
+  if (const auto due = session_->NextDue()) {
+    const auto wait = *due - clock_->Now();
+    timer_->start(static_cast<int>(std::max<long long>(0, wait.count())));
+  }
+}
+
+void TableWindow::OnTimer() { Refresh(); }
+
+void TableWindow::Act(Action action) {
+  if (!session_->Allowed().Has(action)) return;
+  session_->Act(action);
+  Refresh();
+}
+
+void TableWindow::DealOrContinue() {
+  const TablePhase phase = session_->Phase();
+  if (phase == TablePhase::CountCheck) {
+    SubmitCount();  // Enter in the answer field comes here first
+    return;
+  }
+  if (phase == TablePhase::Betting) {
+    session_->Deal();
+  } else if (phase == TablePhase::Stopped || phase == TablePhase::ShoeOver) {
+    session_->Continue();
+  } else {
+    return;
+  }
+  Refresh();
+}
+
+void TableWindow::SubmitCount() {
+  if (session_->Phase() != TablePhase::CountCheck) return;
+  bool ok = false;
+  const int count = countAnswer_->text().trimmed().toInt(&ok);
+  if (!ok) {
+    verdict_->setText(QStringLiteral("Type the count as a whole number, such as 3 or -2."));
+    announcer_->Announce(verdict_->text());
+    return;
+  }
+  countAnswer_->clear();
+  session_->AnswerCount(count);
+  playArea_->setFocus();
+  Refresh();
+}
+
+}  // namespace vorpeth::view

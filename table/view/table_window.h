@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "table/table_session.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+
+namespace vorpeth::view {
+
+class Announcer;
+class HandView;
+
+// The Table Play window: the table (the dealer and each seat's hands, drawn with the trainer's
+// card pictures), the bankroll and the bet, one button per play with its key on it, the verdict
+// line, the count check, and the settings. It copies the session's shown table into the widgets
+// and forwards keys and clicks to the session; the session decides everything.
+//
+// Keys, anywhere outside the settings: Up and Down raise and lower the bet by one table minimum,
+// Enter deals (and goes on after a stop or a shoe's summary), H hit, S stand, D double, P split,
+// R surrender, I take insurance or even money, N decline it; in a count check, type the count and
+// press Enter. Tab reaches every button, and Space presses the one with the focus.
+class TableWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `clock` paces the dealing; `seed` seeds the shoe (0: from the clock).
+  explicit TableWindow(std::shared_ptr<table::Clock> clock = table::MakeSteadyClock(), std::uint64_t seed = 0);
+  ~TableWindow() override;
+
+  table::TableSession& Session() { return *session_; }
+  // Starts a new sitting with these settings; a bad setting is shown on the verdict line and the
+  // sitting goes on as it was. True when applied.
+  bool Apply(const table::TableSettings& settings);
+  table::TableSettings SettingsFromControls() const;
+  // Told of each shoe's summary at its shuffle, whatever sitting the settings start.
+  void SetShoeListener(std::function<void(const table::TableSettings&, const table::ShoeSummary&)> listener);
+
+  // The widgets, for tests.
+  QPushButton* Button(Action action) const { return play_[static_cast<std::size_t>(action)]; }
+  QPushButton* DealButton() const { return deal_; }
+  QPushButton* InsureButton() const { return insure_; }
+  QPushButton* DeclineButton() const { return decline_; }
+  QPushButton* ContinueButton() const { return continue_; }
+  QPushButton* ApplyButton() const { return apply_; }
+  QLineEdit* CountAnswer() const { return countAnswer_; }
+  QLabel* Verdict() const { return verdict_; }
+  QLabel* Summary() const { return summary_; }
+  QLabel* Money() const { return money_; }
+  QLabel* DealerTotal() const { return dealerTotal_; }
+  HandView* DealerHand() const { return dealer_; }
+  const std::vector<HandView*>& SeatHands(int seat) const { return seatHands_.at(static_cast<std::size_t>(seat)); }
+  QLabel* SeatName(int seat) const { return seatNames_.at(static_cast<std::size_t>(seat)); }
+  Announcer* announcer() const { return announcer_; }
+  QTimer* DealTimer() const { return timer_; }
+  QWidget* PlayArea() const { return playArea_; }
+
+  // Copies the session onto the screen and schedules the next event.
+  void Refresh();
+
+ private:
+  void Insure(bool take);
+  void ChangeBet(int units);
+  void BuildTable();
+  void BuildSettings(QWidget* box);
+  void OnTimer();
+  void Act(Action action);
+  void DealOrContinue();
+  void SubmitCount();
+
+  std::shared_ptr<table::Clock> clock_;
+  std::uint64_t seed_;
+  std::unique_ptr<table::TableSession> session_;
+  std::function<void(const table::TableSettings&, const table::ShoeSummary&)> shoeListener_;
+
+  QWidget* playArea_ = nullptr;
+  QWidget* felt_ = nullptr;
+  HandView* dealer_ = nullptr;
+  QLabel* dealerTotal_ = nullptr;
+  std::vector<QLabel*> seatNames_;
+  std::vector<std::vector<HandView*>> seatHands_;
+  QLabel* money_ = nullptr;
+  QLabel* verdict_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QLabel* countQuestion_ = nullptr;
+  QLineEdit* countAnswer_ = nullptr;
+  std::array<QPushButton*, kActions> play_{};
+  QPushButton* insure_ = nullptr;
+  QPushButton* decline_ = nullptr;
+  QPushButton* deal_ = nullptr;
+  QPushButton* continue_ = nullptr;
+  QPushButton* betDown_ = nullptr;
+  QPushButton* betUp_ = nullptr;
+  std::array<QPushButton*, 3> chips_{};
+  QPushButton* clearBet_ = nullptr;
+  QTimer* timer_ = nullptr;
+  Announcer* announcer_ = nullptr;
+
+  // Settings.
+  QSpinBox* decks_ = nullptr;
+  QComboBox* soft17_ = nullptr;
+  QCheckBox* das_ = nullptr;
+  QComboBox* doubling_ = nullptr;
+  QCheckBox* surrender_ = nullptr;
+  QSpinBox* splitHands_ = nullptr;
+  QCheckBox* resplitAces_ = nullptr;
+  QCheckBox* hitSplitAces_ = nullptr;
+  QComboBox* peek_ = nullptr;
+  QComboBox* payout_ = nullptr;
+  QSpinBox* seats_ = nullptr;
+  QSpinBox* playerSeat_ = nullptr;
+  QDoubleSpinBox* penetration_ = nullptr;
+  QComboBox* system_ = nullptr;
+  QComboBox* rounding_ = nullptr;
+  QComboBox* indices_ = nullptr;
+  QLineEdit* spread_ = nullptr;
+  QSpinBox* tableMin_ = nullptr;
+  QSpinBox* tableMax_ = nullptr;
+  QSpinBox* bankroll_ = nullptr;
+  QCheckBox* stopOnMistake_ = nullptr;
+  QComboBox* countChecks_ = nullptr;
+  QComboBox* pace_ = nullptr;
+  QPushButton* apply_ = nullptr;
+};
+
+// One hand's cards, overlapped as a dealer lays them, drawn at the screen's pixel density; its
+// accessible name says the cards and the total.
+class HandView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `step` is how much of each card the next leaves showing.
+  explicit HandView(QWidget* parent, int step = 16);
+  void SetHand(const std::vector<CardCode>& cards, const QString& description, bool active);
+  const std::vector<CardCode>& Cards() const { return cards_; }
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<CardCode> cards_;
+  bool active_ = false;
+  int step_;
+};
+
+}  // namespace vorpeth::view

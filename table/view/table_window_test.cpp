@@ -1,0 +1,228 @@
+#include "table/view/table_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "qtsupport/accessibility.h"
+#include "strategy/chart.h"
+#include "table/testing/fake_clock.h"
+
+namespace vorpeth::view {
+namespace {
+
+using namespace std::chrono_literals;
+using table::TablePhase;
+
+Qt::Key KeyOf(Action a) {
+  switch (a) {
+    case Action::Hit:
+      return Qt::Key_H;
+    case Action::Double:
+      return Qt::Key_D;
+    case Action::Split:
+      return Qt::Key_P;
+    case Action::Surrender:
+      return Qt::Key_R;
+    case Action::Stand:
+    default:
+      return Qt::Key_S;
+  }
+}
+
+table::TableSettings Settings() {
+  table::TableSettings s;
+  s.rules.decks = 1;
+  s.seats = 3;
+  s.playerSeat = 1;
+  s.indices = table::IndexSet::None;
+  s.stopOnMistake = false;
+  s.countChecks = table::CountCheckWhen::AtShuffle;
+  s.pace = 300ms;
+  return s;
+}
+
+struct Fixture {
+  Fixture() : clock(std::make_shared<table::testing::FakeClock>()), window(new TableWindow(clock, 42)) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(window->Apply(Settings()));
+    basic = table::MakeStrategyTables(BasicStrategy(window->Session().Settings().rules), nullptr, table::IndexSet::None);
+  }
+  ~Fixture() { delete window; }
+  void Key(Qt::Key key) {
+    QTest::keyClick(window->PlayArea(), key);
+    Listen();
+  }
+  void Listen() {
+    if (spoken.empty() || spoken.back() != window->announcer()->Text()) spoken.push_back(window->announcer()->Text());
+  }
+  // Lets the dealing pace pass, as the window's timer would.
+  void LetTheCardsCome() {
+    for (int i = 0; i < 200 && window->Session().Phase() == TablePhase::Dealing; ++i) {
+      clock->Advance(300ms);
+      window->Refresh();
+      Listen();
+    }
+  }
+  std::vector<QString> spoken;
+  std::shared_ptr<table::testing::FakeClock> clock;
+  TableWindow* window;
+  table::StrategyTables basic;
+};
+
+TEST(TableWindow, AWholeShoeDrivenByKeysIsGraded) {
+  Fixture f;
+  int rounds = 0;
+  bool checked = false;
+  for (int guard = 0; guard < 3000; ++guard) {
+    f.LetTheCardsCome();
+    const TablePhase phase = f.window->Session().Phase();
+    if (phase == TablePhase::ShoeOver) break;
+    if (phase == TablePhase::Betting) {
+      // The bet the spread asks for, set with the arrow keys from the table minimum.
+      const int want = f.window->Session().SpreadBet();
+      for (int i = 0; i < 10; ++i) f.Key(Qt::Key_Down);
+      for (int bet = f.window->Session().Bet(); bet < want; bet += f.window->Session().Settings().tableMin) f.Key(Qt::Key_Up);
+      ASSERT_EQ(f.window->Session().Bet(), want);
+      f.Key(Qt::Key_Return);
+      ++rounds;
+    } else if (phase == TablePhase::Insurance) {
+      ASSERT_TRUE(f.window->InsureButton()->isEnabled());
+      f.Key(Qt::Key_N);
+    } else if (phase == TablePhase::Playing) {
+      const table::Round& r = f.window->Session().CurrentRound();
+      const Action a = f.basic.Decide(r.HandAt(r.CurrentSeat(), r.CurrentHand()), r.DealerUpCard(), r.Allowed(), 0);
+      ASSERT_TRUE(f.window->Button(a)->isEnabled());
+      EXPECT_FALSE(f.window->DealButton()->isEnabled());
+      f.Key(KeyOf(a));
+    } else if (phase == TablePhase::CountCheck) {
+      checked = true;
+      ASSERT_TRUE(f.window->CountAnswer()->isEnabled());
+      QTest::keyClicks(f.window->CountAnswer(), QString::number(f.window->Session().RunningCount()));
+      QTest::keyClick(f.window->CountAnswer(), Qt::Key_Return);
+      EXPECT_TRUE(f.window->Verdict()->text().startsWith(QStringLiteral("Right: the running count is")))
+          << f.window->Verdict()->text().toStdString();
+    } else {
+      FAIL() << "phase " << static_cast<int>(phase);
+    }
+  }
+  ASSERT_EQ(f.window->Session().Phase(), TablePhase::ShoeOver);
+  EXPECT_TRUE(checked);
+  const table::ShoeSummary& shoe = f.window->Session().CurrentShoe();
+  EXPECT_EQ(shoe.rounds, rounds);
+  EXPECT_EQ(shoe.betErrors, 0);
+  EXPECT_GT(shoe.plays, 0);
+  EXPECT_EQ(shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors, 0);
+  EXPECT_EQ(shoe.countChecksRight, 1);
+  EXPECT_TRUE(f.window->Summary()->text().contains(QStringLiteral("0 basic, 0 index, 0 insurance mistakes")))
+      << f.window->Summary()->text().toStdString();
+  EXPECT_TRUE(f.window->ContinueButton()->isEnabled());
+  // Every card and verdict was spoken: the dealer's cards, the seats', the verdicts.
+  QString all;
+  for (const QString& s : f.spoken) all += s + QLatin1Char('\n');
+  EXPECT_TRUE(all.contains(QStringLiteral("Dealer shows ")));
+  EXPECT_TRUE(all.contains(QStringLiteral("You: ")));
+  EXPECT_TRUE(all.contains(QStringLiteral("Seat 1: ")));
+  EXPECT_TRUE(all.contains(QStringLiteral("Right: ")));
+  f.Key(Qt::Key_Return);  // the shuffle
+  EXPECT_EQ(f.window->Session().Phase(), TablePhase::Betting);
+  EXPECT_EQ(f.window->Session().CardsLeft(), 52);
+}
+
+TEST(TableWindow, AMistakeIsShownWithTheRightPlayAndItsCost) {
+  Fixture f;
+  table::TableSettings s = Settings();
+  s.stopOnMistake = true;
+  s.countChecks = table::CountCheckWhen::Never;
+  ASSERT_TRUE(f.window->Apply(s));
+  for (int guard = 0; guard < 500; ++guard) {
+    f.LetTheCardsCome();
+    const TablePhase phase = f.window->Session().Phase();
+    if (phase == TablePhase::Stopped) break;
+    if (phase == TablePhase::Betting || phase == TablePhase::ShoeOver) f.Key(Qt::Key_Return);
+    if (phase == TablePhase::Insurance) f.Key(Qt::Key_N);
+    if (phase == TablePhase::Playing) {
+      const table::Round& r = f.window->Session().CurrentRound();
+      const Action right = f.basic.Decide(r.HandAt(r.CurrentSeat(), r.CurrentHand()), r.DealerUpCard(), r.Allowed(), 0);
+      f.Key(right == Action::Stand ? Qt::Key_H : Qt::Key_S);  // the wrong one of the two
+    }
+  }
+  ASSERT_EQ(f.window->Session().Phase(), TablePhase::Stopped);
+  const QString verdict = f.window->Verdict()->text();
+  EXPECT_TRUE(verdict.startsWith(QStringLiteral("Mistake: "))) << verdict.toStdString();
+  EXPECT_TRUE(verdict.contains(QStringLiteral("Right: "))) << verdict.toStdString();
+  EXPECT_TRUE(verdict.contains(QStringLiteral("Cost "))) << verdict.toStdString();
+  EXPECT_EQ(f.window->announcer()->Text(), verdict);
+  EXPECT_FALSE(f.window->Button(Action::Hit)->isEnabled());
+  EXPECT_TRUE(f.window->ContinueButton()->isEnabled());
+  f.Key(Qt::Key_Return);
+  EXPECT_NE(f.window->Session().Phase(), TablePhase::Stopped);
+}
+
+TEST(TableWindow, WithoutStopsTheMistakesAreReviewedAtTheEndOfTheShoe) {
+  Fixture f;
+  table::TableSettings s = Settings();
+  s.countChecks = table::CountCheckWhen::Never;
+  s.pace = 0ms;
+  ASSERT_TRUE(f.window->Apply(s));
+  for (int guard = 0; guard < 2000 && f.window->Session().Phase() != TablePhase::ShoeOver; ++guard) {
+    const TablePhase phase = f.window->Session().Phase();
+    if (phase == TablePhase::Betting) f.Key(Qt::Key_Return);
+    if (phase == TablePhase::Insurance) f.Key(Qt::Key_I);  // insurance at a count of 0: a mistake
+    if (phase == TablePhase::Playing) f.Key(Qt::Key_S);
+    ASSERT_NE(f.window->Session().Phase(), TablePhase::Stopped);
+  }
+  ASSERT_EQ(f.window->Session().Phase(), TablePhase::ShoeOver);
+  const QString summary = f.window->Summary()->text();
+  EXPECT_TRUE(summary.contains(QStringLiteral("The mistakes of this shoe:\n1. "))) << summary.toStdString();
+  EXPECT_EQ(summary.count(QStringLiteral("\n")) - 1,
+            static_cast<int>(f.window->Session().CurrentShoe().mistakes.size()))
+      << summary.toStdString();
+}
+
+TEST(TableWindow, EveryControlHasANameAndTheHandsSayTheirCards) {
+  Fixture f;
+  f.Key(Qt::Key_Return);
+  f.LetTheCardsCome();
+  int named = 0;
+  for (QWidget* w : f.window->findChildren<QWidget*>()) {
+    const bool insideSpinBox = qobject_cast<QAbstractSpinBox*>(w->parentWidget()) != nullptr;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      EXPECT_FALSE(button->text().isEmpty() && button->accessibleName().isEmpty());
+      ++named;
+    } else if ((qobject_cast<QLineEdit*>(w) && !insideSpinBox) || qobject_cast<QAbstractSpinBox*>(w) ||
+               qobject_cast<QComboBox*>(w)) {
+      EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+      ++named;
+    }
+  }
+  EXPECT_GT(named, 30);
+  const QString you = f.window->SeatHands(1)[0]->accessibleName();
+  EXPECT_TRUE(you.startsWith(QStringLiteral("You: "))) << you.toStdString();
+  EXPECT_TRUE(you.contains(QStringLiteral(" of "))) << you.toStdString();
+  EXPECT_EQ(f.window->SeatHands(1)[0]->Cards().size(), 2u);
+  EXPECT_TRUE(f.window->DealerHand()->accessibleName().startsWith(QStringLiteral("Dealer: ")));
+  EXPECT_TRUE(f.window->Button(Action::Hit)->text().contains(QStringLiteral("(H)")));
+}
+
+TEST(TableWindow, ABadSpreadIsRefusedAndTheSittingGoesOn) {
+  Fixture f;
+  table::TableSession* before = &f.window->Session();
+  table::TableSettings s = Settings();
+  s.seats = 2;
+  s.playerSeat = 5;
+  EXPECT_FALSE(f.window->Apply(s));
+  EXPECT_EQ(&f.window->Session(), before);
+  EXPECT_FALSE(f.window->Verdict()->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace vorpeth::view

@@ -1,0 +1,38 @@
+// Draws the Table Play window in the middle of a round and saves it: table_shot OUT.png
+// (run under a display; for the README's picture and for looking at the window at 2x).
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+
+#include "table/view/table_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) return 2;
+  auto* window = new vorpeth::view::TableWindow(vorpeth::table::MakeSteadyClock(), 2027);
+  vorpeth::table::TableSettings settings;
+  settings.pace = std::chrono::milliseconds(0);
+  settings.stopOnMistake = true;
+  window->Apply(settings);
+  window->show();
+  auto& session = window->Session();
+  // A few rounds, until the player holds a hand to play and has made one mistake's worth of
+  // choices: stand on everything.
+  for (int i = 0; i < 200; ++i) {
+    using vorpeth::table::TablePhase;
+    const TablePhase phase = session.Phase();
+    if (phase == TablePhase::Playing && i > 12) break;
+    if (phase == TablePhase::Betting) session.Deal();
+    else if (phase == TablePhase::Insurance) session.Insure(false);
+    else if (phase == TablePhase::Playing) session.Act(vorpeth::Action::Stand);
+    else if (phase == TablePhase::Stopped || phase == TablePhase::ShoeOver) session.Continue();
+    else if (phase == TablePhase::CountCheck) session.AnswerCount(session.RunningCount());
+  }
+  window->Refresh();
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QTimer::singleShot(500, [&] {
+    window->grab().save(out);
+    app.quit();
+  });
+  return app.exec();
+}
