@@ -37,6 +37,7 @@ class Client:
         self.failures = []
         self.spoken = []
         self.named = {}
+        self.focused = []
         self.app = None
         self.heard = 0
         self.process = None
@@ -102,6 +103,10 @@ class Client:
             self.spoken.append(event.source.name)
             if os.environ.get("ATSPI_DEBUG"):
                 print("      heard %r (%r)" % (event.source.name, self.named.get(hash(event.source))))
+
+    def on_focused(self, event):
+        if event.detail1:
+            self.focused.append(event.source.name)
 
     def on_named(self, event):
         if os.environ.get("ATSPI_DEBUG"):
@@ -274,10 +279,14 @@ class Client:
         number = len(self.drill_cards)
         self.check(len(said) == 1 and said[0] == card.split(" ")[0],
                    "drill card %d is heard by its rank alone: %r for %r" % (number, said, card))
+        if number > 1:  # the first card moves the focus from Start; after it, nothing moves
+            moved = self.focused[self.focus_mark:]
+            self.check(not moved, "nothing else is spoken before card %d (focus: %r)" % (number, moved))
         return True
 
     def next_card(self):
         self.heard = len(self.spoken)
+        self.focus_mark = len(self.focused)
         self.press("Next Cards")
         return True
 
@@ -317,6 +326,7 @@ class Client:
         # The events a screen reader listens to; the program sends only what someone hears.
         pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(self.on_named, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.on_focused, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self.on_any, "object:property-change",
                                                "object:state-changed", "object:children-changed",
                                                "window")

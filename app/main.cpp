@@ -11,6 +11,7 @@
 #include "app/practice_history.h"
 #include "app/trainer_app.h"
 #include "platform/system/high_contrast.h"
+#include "platform/wall_clock.h"
 #include "progress/sqlite/sqlite_store.h"
 #include "trainer/view/trainer_window.h"
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   for (const QString& unknown : vorpeth::app::LoadAppearance(arguments, vorpeth::SystemHighContrast())) {
     std::fprintf(stderr, "vorpeth: ignoring the argument %s\n", qPrintable(unknown));
   }
-  auto clock = std::make_shared<vorpeth::app::SystemWallClock>();
+  const auto clock = vorpeth::MakeSystemWallClock();
   vorpeth::progress::OpenedStore history =
       vorpeth::progress::OpenHistory(vorpeth::progress::DefaultHistoryFile(), clock->Now());
   vorpeth::app::TrainerApp trainer(vorpeth::MakeClockRandom(), {}, std::move(history.store), clock);

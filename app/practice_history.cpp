@@ -1,7 +1,5 @@
 #include "app/practice_history.h"
 
-#include <QDateTime>
-
 #include <cstdio>
 
 #include "platform/system/file_system.h"
@@ -11,9 +9,9 @@
 
 namespace vorpeth::app {
 
-progress::AttemptRow HistoryRowOf(const drill::Attempt& attempt, progress::TimeStamp at) {
+progress::AttemptRow HistoryRowOf(const drill::Attempt& attempt) {
   progress::AttemptRow row;
-  row.at = at;
+  row.at = attempt.at;
   switch (attempt.drill) {
     case drill::DrillKind::Countdown:
       row.drill = std::string(progress::kCountdownDrill);
@@ -24,6 +22,12 @@ progress::AttemptRow HistoryRowOf(const drill::Attempt& attempt, progress::TimeS
     case drill::DrillKind::Bet:
       row.drill = std::string(progress::kBetDrill);
       break;
+    case drill::DrillKind::KeyCount:
+      row.drill = std::string(progress::kKeyCountDrill);
+      break;
+    case drill::DrillKind::DecksLeft:
+      row.drill = std::string(progress::kDecksLeftDrill);
+      break;
   }
   row.system = attempt.system;
   row.decks = attempt.decks;
@@ -33,12 +37,14 @@ progress::AttemptRow HistoryRowOf(const drill::Attempt& attempt, progress::TimeS
   row.timeMs = attempt.time.count();
   row.pace = attempt.pace;
   row.paceReached = attempt.paceReached;
+  row.asked = attempt.asked;
+  row.convention = attempt.convention;
+  if (attempt.drill == drill::DrillKind::Countdown) {
+    if (attempt.answerTime) row.typingMs = attempt.answerTime->count();
+    row.cardsSeen = attempt.cardsSeen;
+    row.holdBack = attempt.holdBack;
+  }
   return row;
-}
-
-progress::TimeStamp SystemWallClock::Now() const {
-  const QDateTime now = QDateTime::currentDateTime();
-  return {now.toMSecsSinceEpoch(), static_cast<std::int32_t>(now.offsetFromUtc() / 60)};
 }
 
 int ExportHistoryCommand(const std::filesystem::path& history,

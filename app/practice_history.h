@@ -13,14 +13,8 @@
 
 namespace vorpeth::app {
 
-// The row the store keeps for a graded drill attempt, stamped `at`.
-progress::AttemptRow HistoryRowOf(const drill::Attempt& attempt, progress::TimeStamp at);
-
-// The system's clock and the local time zone's offset from UTC at each moment.
-class SystemWallClock final : public progress::WallClock {
- public:
-  progress::TimeStamp Now() const override;
-};
+// The row the store keeps for a graded drill attempt.
+progress::AttemptRow HistoryRowOf(const drill::Attempt& attempt);
 
 // `vorpeth --export-history FILE`: the CSV of "Export all as CSV..." from the history file
 // `history`, read as it is (never made, migrated or moved), written to `target` through the

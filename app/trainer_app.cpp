@@ -17,6 +17,9 @@
 #include "table/view/table_window.h"
 #include "app/practice_history.h"
 #include "progress/view/progress_window.h"
+#include "progress/view/strategy_cards_window.h"
+#include "strategy/form/strategy_form.h"
+#include "strategy/view/strategy_window.h"
 #include "platform/app_info.h"
 #include "platform/system/file_system.h"
 #include "platform/system/registry.h"
@@ -71,7 +74,15 @@ struct TrainerApp::Dialogs {
 struct TrainerApp::DrillView {
   QPointer<view::DrillWindow> window;
   QPointer<view::ProgressWindow> progress;
+  QPointer<view::StrategyCardsWindow> strategy;
   QPointer<view::TableWindow> table;
+};
+
+// The Strategy window and its form; the form is worked out when the window first opens and then
+// keeps the rules chosen for the next opening.
+struct TrainerApp::StrategyView {
+  std::unique_ptr<StrategyForm> form;
+  QPointer<view::StrategyWindow> window;
 };
 
 TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
@@ -82,15 +93,20 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
       dialogs_(std::make_unique<Dialogs>()),
       window_(std::make_unique<view::TrainerWindow>(*form_)),
       history_(history ? std::move(history) : std::make_unique<progress::MemoryStore>()),
-      clock_(clock ? std::move(clock) : std::make_shared<SystemWallClock>()),
+      clock_(clock ? std::move(clock) : MakeSystemWallClock()),
       // The drill deals from a shoe and a random source of its own, never the trainer's.
       drill_(std::make_unique<drill::CountDrill>(MakeClockRandom(), drill::MakeSteadyClock(),
-                                                 LocaleDecimalSeparator())),
-      drillView_(std::make_unique<DrillView>()) {
+                                                 LocaleDecimalSeparator(), clock_)),
+      drillView_(std::make_unique<DrillView>()),
+      strategyView_(std::make_unique<StrategyView>()) {
   szCountDrill_ = new QAction(QStringLiteral("Count Drill..."), window_.get());
   szCountDrill_->setObjectName(QStringLiteral("szCountDrill"));
   QObject::connect(szCountDrill_, &QAction::triggered, [this] { OpenCountDrill(); });
   window_->szTools()->addAction(szCountDrill_);
+  szStrategy_ = new QAction(QStringLiteral("Strategy..."), window_.get());
+  szStrategy_->setObjectName(QStringLiteral("szStrategy"));
+  QObject::connect(szStrategy_, &QAction::triggered, [this] { OpenStrategy(); });
+  window_->szTools()->addAction(szStrategy_);
   szTablePlay_ = new QAction(QStringLiteral("Table Play..."), window_.get());
   szTablePlay_->setObjectName(QStringLiteral("szTablePlay"));
   QObject::connect(szTablePlay_, &QAction::triggered, [this] { OpenTablePlay(); });
@@ -99,6 +115,10 @@ TrainerApp::TrainerApp(std::shared_ptr<RandomSource> random, EndFunction end,
   szProgress_->setObjectName(QStringLiteral("szProgress"));
   QObject::connect(szProgress_, &QAction::triggered, [this] { OpenProgress(); });
   window_->szTools()->addAction(szProgress_);
+  szStrategyCards_ = new QAction(QStringLiteral("Strategy Cards..."), window_.get());
+  szStrategyCards_->setObjectName(QStringLiteral("szStrategyCards"));
+  QObject::connect(szStrategyCards_, &QAction::triggered, [this] { OpenStrategyCards(); });
+  window_->szTools()->addAction(szStrategyCards_);
   drill_->SetRecordListener([this](const drill::Attempt& attempt) { KeepAttempt(attempt); });
   AddAppearanceMenu(window_->szTools());
   if (!end_) {
@@ -110,6 +130,8 @@ TrainerApp::~TrainerApp() {
   drill_->SetRecordListener(nullptr);
   delete drillView_->window;
   delete drillView_->progress;
+  delete drillView_->strategy;
+  delete strategyView_->window;
   delete drillView_->table;
 }
 
@@ -120,20 +142,25 @@ void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
 view::DialogManager& TrainerApp::DialogViews() { return dialogs_->manager; }
 
+void TrainerApp::ShowTool(QWidget* window, bool opening) {
+  window->show();
+  if (opening) {
+    // Placed once shown, at the size it shows at: inside the screen, and beside the trainer
+    // rather than over it where the screen has room.
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
+  }
+  window->raise();
+  window->activateWindow();
+}
+
 void TrainerApp::OpenCountDrill() {
   const bool opening = !drillView_->window;
   if (opening) {
     drillView_->window = new view::DrillWindow(*drill_, dialogs_->alert);
   }
   view::DrillWindow* window = drillView_->window;
-  if (opening) {
-    // Inside the screen, and beside the trainer rather than over it where there is room.
-    view::FitIntoScreen(window);
-    view::PlaceBeside(window, window_.get());
-  }
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowTool(window, opening);
 }
 
 view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->window; }
@@ -161,34 +188,46 @@ void TrainerApp::OpenTablePlay() {
     });
   }
   view::TableWindow* window = drillView_->table;
-  if (opening) {
-    view::FitIntoScreen(window);
-    view::PlaceBeside(window, window_.get());
-  }
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowTool(window, opening);
 }
 
 view::TableWindow* TrainerApp::tableView() const { return drillView_->table; }
 
 void TrainerApp::OpenProgress() {
-  if (!drillView_->progress) {
+  const bool opening = !drillView_->progress;
+  if (opening) {
     auto* window =
         new view::ProgressWindow(*history_, *clock_, dialogs_->alert, LocaleDecimalSeparator());
     window->setAttribute(Qt::WA_DeleteOnClose);
     drillView_->progress = window;
   }
   view::ProgressWindow* window = drillView_->progress;
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowTool(window, opening);
 }
 
 view::ProgressWindow* TrainerApp::OpenProgressWindow() const { return drillView_->progress; }
 
+void TrainerApp::OpenStrategyCards() {
+  const bool opening = !drillView_->strategy;
+  if (opening) {
+    // The trainer's table: an eight-deck shoe, counted Hi-Lo.
+    auto* window = new view::StrategyCardsWindow(*history_, *clock_, *cardRandom_, TableRules{},
+                                                 CountSystemId::HiLo);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Each answer is kept: an open Progress window follows.
+    QObject::connect(window, &view::StrategyCardsWindow::answered, window, [this] {
+      if (drillView_->progress) drillView_->progress->Refresh();
+    });
+    drillView_->strategy = window;
+  }
+  view::StrategyCardsWindow* window = drillView_->strategy;
+  ShowTool(window, opening);
+}
+
+view::StrategyCardsWindow* TrainerApp::OpenStrategyCardsWindow() const { return drillView_->strategy; }
+
 void TrainerApp::KeepAttempt(const drill::Attempt& attempt) {
-  progress::AttemptRow row = HistoryRowOf(attempt, clock_->Now());
+  progress::AttemptRow row = HistoryRowOf(attempt);
   if (!history_->AddAttempt(row) && !toldWriteFailure_) {
     // Said once a session: the drill goes on, and the row stays in the session's record.
     toldWriteFailure_ = true;
@@ -201,6 +240,22 @@ void TrainerApp::ShowHistoryNotice(const std::string& notice) {
   if (!notice.empty()) dialogs_->alert.Show(kAppTitle, notice);
 }
 
+void TrainerApp::OpenStrategy() {
+  const bool opening = !strategyView_->window;
+  if (opening) {
+    if (!strategyView_->form) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      strategyView_->form = std::make_unique<StrategyForm>();
+      QApplication::restoreOverrideCursor();
+    }
+    strategyView_->window = new view::StrategyWindow(*strategyView_->form, dialogs_->alert);
+  }
+  view::StrategyWindow* window = strategyView_->window;
+  ShowTool(window, opening);
+}
+
+view::StrategyWindow* TrainerApp::OpenStrategyWindow() const { return strategyView_->window; }
+
 void TrainerApp::EndProgram() {
   if (ending_) {
     return;
@@ -208,7 +263,9 @@ void TrainerApp::EndProgram() {
   ending_ = true;
   dialogs_->manager.CloseAll();
   delete drillView_->window;
+  delete strategyView_->window;
   delete drillView_->progress;
+  delete drillView_->strategy;
   delete drillView_->table;
   window_->hide();
   end_();

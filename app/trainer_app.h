@@ -8,7 +8,11 @@
 #include "trainer/frm_bj_main.h"
 
 class QAction;
+class QWidget;
 
+namespace vorpeth {
+class StrategyForm;
+}
 namespace vorpeth::drill {
 class CountDrill;
 struct Attempt;
@@ -18,6 +22,8 @@ namespace vorpeth::view {
 class DialogManager;
 class DrillWindow;
 class ProgressWindow;
+class StrategyCardsWindow;
+class StrategyWindow;
 class TableWindow;
 class TrainerWindow;
 }  // namespace vorpeth::view
@@ -63,12 +69,23 @@ class TrainerApp final : public TrainerHost {
   // The open drill window, or nullptr.
   view::DrillWindow* OpenDrillWindow() const;
   drill::CountDrill& Drill() { return *drill_; }
+  // "Strategy..." in the Tools menu, below Count Drill: opens the Strategy window unless it is
+  // open, then brings it to the front. Its rules stay for the next opening.
+  void OpenStrategy();
+  QAction* szStrategy() const { return szStrategy_; }
+  // The open Strategy window, or nullptr.
+  view::StrategyWindow* OpenStrategyWindow() const;
   // "Progress..." in the Tools menu: opens the Progress window unless it is open, then brings it
   // to the front.
   void OpenProgress();
   QAction* szProgress() const { return szProgress_; }
   view::ProgressWindow* OpenProgressWindow() const;
   progress::ProgressStore& History() { return *history_; }
+  // "Strategy Cards..." in the Tools menu: the strategy flash cards, opened once and brought to
+  // the front; each answer is kept in the history.
+  void OpenStrategyCards();
+  QAction* szStrategyCards() const { return szStrategyCards_; }
+  view::StrategyCardsWindow* OpenStrategyCardsWindow() const;
   // Tells the user what they must know about the history (moved aside, nothing kept), once.
   void ShowHistoryNotice(const std::string& notice);
   // Closes any open dialog and the window, then ends the program; later calls do nothing.
@@ -76,6 +93,8 @@ class TrainerApp final : public TrainerHost {
   bool Ending() const { return ending_; }
 
  private:
+  // Shows a tool window and brings it to the front; the first time, fitted and placed.
+  void ShowTool(QWidget* window, bool opening);
   struct Dialogs;
   EndFunction end_;
   bool ending_ = false;
@@ -89,8 +108,13 @@ class TrainerApp final : public TrainerHost {
   struct DrillView;
   std::unique_ptr<DrillView> drillView_;
   QAction* szCountDrill_ = nullptr;
+  struct StrategyView;
+  std::unique_ptr<StrategyView> strategyView_;
+  QAction* szStrategy_ = nullptr;
   QAction* szTablePlay_ = nullptr;
   QAction* szProgress_ = nullptr;
+  QAction* szStrategyCards_ = nullptr;
+  std::shared_ptr<RandomSource> cardRandom_ = MakeClockRandom();
   void KeepAttempt(const drill::Attempt& attempt);
 };
 

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QFile>
 #include <QScreen>
@@ -28,12 +29,14 @@
 #include "app/appearance_settings.h"
 #include "dialogs/frm_options.h"
 #include "progress/sqlite/sqlite_store.h"
-#include "progress/testing/fake_wall_clock.h"
+#include "platform/testing/fake_wall_clock.h"
 #include "progress/view/progress_window.h"
+#include "progress/view/strategy_cards_window.h"
 #include "qtsupport/appearance.h"
 #include "testing/message_box_watch.h"
 #include "drill/count_drill.h"
 #include "drill/view/drill_window.h"
+#include "strategy/view/strategy_window.h"
 #include "table/view/table_window.h"
 #include "dialogs/view/dialog_manager.h"
 #include "trainer/view/trainer_window.h"
@@ -155,13 +158,15 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   const QList<QAction*> tools = trainer.window().szTools()->actions();
-  ASSERT_EQ(tools.size(), 6);
+  ASSERT_EQ(tools.size(), 8);
   EXPECT_EQ(tools[0], trainer.window().szOptions());
   EXPECT_EQ(tools[1]->text(), "Count Drill...");
-  EXPECT_EQ(tools[2]->text(), "Table Play...");
-  EXPECT_EQ(tools[3]->text(), "Progress...");
-  EXPECT_EQ(tools[4]->text(), "Text Size");
-  EXPECT_EQ(tools[5]->text(), "High Contrast");
+  EXPECT_EQ(tools[2]->text(), "Strategy...");
+  EXPECT_EQ(tools[3]->text(), "Table Play...");
+  EXPECT_EQ(tools[4]->text(), "Progress...");
+  EXPECT_EQ(tools[5]->text(), "Strategy Cards...");
+  EXPECT_EQ(tools[6]->text(), "Text Size");
+  EXPECT_EQ(tools[7]->text(), "High Contrast");
 
   tools[1]->trigger();
   QPointer<view::DrillWindow> drill = trainer.OpenDrillWindow();
@@ -187,6 +192,31 @@ TEST(TrainerAppTest, CountDrillSitsUnderOptionsOpensOnceAndClosesWithTheProgram)
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(drill.isNull());
+}
+
+TEST(TrainerAppTest, StrategySitsUnderCountDrillOpensOnceAndClosesWithTheProgram) {
+  int ended = 0;
+  TrainerApp trainer(MakeClockRandom(), [&] { ++ended; });
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  const QList<QAction*> tools = trainer.window().szTools()->actions();
+  ASSERT_EQ(tools.size(), 8);
+  EXPECT_EQ(tools[2], trainer.szStrategy());
+  EXPECT_EQ(tools[2]->text(), "Strategy...");
+
+  tools[2]->trigger();
+  QPointer<view::StrategyWindow> strategy = trainer.OpenStrategyWindow();
+  ASSERT_NE(strategy, nullptr);
+  EXPECT_TRUE(strategy->isVisible());
+  EXPECT_FALSE(strategy->isModal());
+  tools[2]->trigger();
+  EXPECT_EQ(trainer.OpenStrategyWindow(), strategy) << "one Strategy window, brought to the front";
+  EXPECT_EQ(strategy->HardTable()->item(11, 8)->text(), "Rh");  // hard 16 against 10
+
+  QTest::mouseClick(trainer.window().cmdClose(), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(strategy.isNull());
 }
 
 TEST(TrainerAppTest, TablePlaySitsBesideTheCountDrillOpensOnceAndClosesWithTheProgram) {
@@ -246,7 +276,7 @@ void AnswerACountdown(TrainerApp& trainer, const char* answer) {
 TEST(TrainerAppTest, EveryGradedAttemptIsKeptAndOutlivesTheProgram) {
   QTemporaryDir dir;
   const std::filesystem::path file = dir.filePath(QStringLiteral("history.sqlite")).toStdString();
-  auto clock = std::make_shared<progress::testing::FakeWallClock>();
+  auto clock = std::make_shared<vorpeth::testing::FakeWallClock>();
   {
     progress::OpenedStore opened = progress::OpenHistory(file, clock->Now());
     ASSERT_TRUE(opened.store->Keeps()) << opened.notice;
@@ -278,10 +308,37 @@ TEST(TrainerAppTest, EveryGradedAttemptIsKeptAndOutlivesTheProgram) {
   EXPECT_EQ(kept[0].system, "Hi-Lo");
   EXPECT_EQ(kept[0].decks, 1);
   EXPECT_EQ(kept[0].answer, 0);
-  EXPECT_EQ(kept[0].at.utcMs, progress::testing::FakeWallClock().Now().utcMs);
+  // What was asked, the cards seen and the answer's own time are kept with it.
+  EXPECT_EQ(kept[0].asked, "Running count of the 1 card seen");
+  EXPECT_EQ(kept[0].cardsSeen, 1);
+  EXPECT_EQ(kept[0].holdBack, 0);
+  EXPECT_TRUE(kept[0].typingMs.has_value());
+  EXPECT_FALSE(kept[0].WholeRun());  // stopped after the first card
+  EXPECT_EQ(kept[0].at.utcMs, vorpeth::testing::FakeWallClock().Now().utcMs);
   EXPECT_EQ(kept[1].answer, 100);
   EXPECT_EQ(kept[1].at.utcMs - kept[0].at.utcMs, 60'000);
   EXPECT_EQ(kept[1].right, kept[1].rightAnswer == kept[1].answer);
+}
+
+TEST(TrainerAppTest, StrategyCardsOpenOnceAndTheirAnswersReachProgress) {
+  auto clock = std::make_shared<vorpeth::testing::FakeWallClock>();
+  TrainerApp trainer(MakeClockRandom(), [] {}, nullptr, clock);
+  trainer.window().show();
+  trainer.szStrategyCards()->trigger();
+  QPointer<view::StrategyCardsWindow> cards = trainer.OpenStrategyCardsWindow();
+  ASSERT_NE(cards, nullptr);
+  trainer.szStrategyCards()->trigger();
+  EXPECT_EQ(trainer.OpenStrategyCardsWindow(), cards);
+  trainer.OpenProgress();
+  QTRY_VERIFY_WITH_TIMEOUT(cards->Shown().has_value(), 60'000);
+  cards->Answer(Action::Stand);
+  ASSERT_EQ(trainer.History().Attempts().size(), 1u);
+  EXPECT_EQ(trainer.History().Attempts()[0].drill, progress::kStrategyDrill);
+  EXPECT_EQ(trainer.OpenProgressWindow()->SeriesChoice()->currentText(), "Strategy card, Hi-Lo");
+  EXPECT_EQ(trainer.OpenProgressWindow()->DayTable()->rowCount(), 1);
+  trainer.EndProgram();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(cards.isNull());
 }
 
 // A store that can no longer write: the drill goes on and the user is told once.
@@ -318,6 +375,37 @@ TEST(TrainerAppTest, AHistoryThatStopsWritingIsToldOnceAndTheDrillGoesOn) {
   EXPECT_EQ(trainer.Drill().Record().size(), 2u);
   QTest::qWait(50);
   EXPECT_FALSE(second.Found());
+}
+
+// Each tool window opens inside the free area of the screen and beside the trainer where there is
+// room, not over it.
+TEST(TrainerAppTest, ToolWindowsOpenInsideTheScreenAndBesideTheTrainer) {
+  TrainerApp trainer(MakeClockRandom(), [] {});
+  trainer.window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
+  trainer.OpenProgress();
+  trainer.OpenStrategyCards();
+  trainer.OpenStrategy();
+  for (QWidget* tool : {static_cast<QWidget*>(trainer.OpenProgressWindow()),
+                        static_cast<QWidget*>(trainer.OpenStrategyCardsWindow()),
+                        static_cast<QWidget*>(trainer.OpenStrategyWindow())}) {
+    ASSERT_NE(tool, nullptr);
+    SCOPED_TRACE(tool->metaObject()->className());
+    const QRect area = tool->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(tool->frameGeometry()))
+        << tool->x() << "," << tool->y() << " " << tool->width() << "x" << tool->height();
+    // Beside it where the screen has room for both side by side or one above the other.
+    const QRect beside = trainer.window().frameGeometry();
+    // With room for a title bar and borders, which the window manager adds (see FrameAllowance).
+    const QSize size = tool->size() + view::FrameAllowance(tool);
+    if (area.width() - beside.width() >= size.width() ||
+        area.height() - beside.height() >= size.height()) {
+      EXPECT_FALSE(tool->frameGeometry().intersects(beside))
+          << "tool " << tool->x() << "," << tool->y() << " " << size.width() << "x" << size.height()
+          << ", trainer " << beside.width() << "x" << beside.height() << ", screen "
+          << area.width() << "x" << area.height();
+    }
+  }
 }
 
 // Text Size and High Contrast from the Tools menu: the window changes at once, and the choice is

@@ -9,6 +9,7 @@
 #include "cards/card.h"
 #include "cards/card_words.h"
 #include "counting/count_rules.h"
+#include "counting/countdown_targets.h"
 
 namespace vorpeth::drill {
 namespace {
@@ -83,16 +84,19 @@ std::vector<CardCode> ShuffledShoe(int decks, RandomSource& random) {
 }  // namespace
 
 CountDrill::CountDrill(std::shared_ptr<RandomSource> random, std::shared_ptr<Clock> clock,
-                       char decimalSeparator)
-    : random_(std::move(random)), clock_(std::move(clock)), separator_(decimalSeparator) {
-  if (!random_ || !clock_) {
+                       char decimalSeparator, std::shared_ptr<WallClock> wallClock)
+    : random_(std::move(random)),
+      clock_(std::move(clock)),
+      separator_(decimalSeparator),
+      wallClock_(std::move(wallClock)) {
+  if (!random_ || !clock_ || !wallClock_) {
     throw std::invalid_argument(std::string("CountDrill: no ") +
-                                (random_ ? "clock" : "random source"));
+                                (!random_ ? "random source" : !clock_ ? "clock" : "wall clock"));
   }
 }
 
 bool CountDrill::SetDrill(DrillKind drill) {
-  CheckRange(static_cast<int>(drill), 0, static_cast<int>(DrillKind::Bet), "CountDrill::SetDrill");
+  CheckRange(static_cast<int>(drill), 0, static_cast<int>(kLastDrill), "CountDrill::SetDrill");
   if (phase_ != Phase::Ready) return false;
   settings_.drill = drill;
   message_.clear();
@@ -140,11 +144,27 @@ bool CountDrill::SetOwnPace(bool own) {
   return true;
 }
 
-bool CountDrill::SetTolerance(Tolerance tolerance) {
-  CheckRange(static_cast<int>(tolerance), 0, static_cast<int>(Tolerance::NearestWhole),
-             "CountDrill::SetTolerance");
+bool CountDrill::SetConvention(Convention convention) {
+  CheckRange(static_cast<int>(convention), 0, static_cast<int>(kLastConvention),
+             "CountDrill::SetConvention");
   if (phase_ != Phase::Ready) return false;
-  settings_.tolerance = tolerance;
+  settings_.convention = convention;
+  Changed();
+  return true;
+}
+
+bool CountDrill::SetDeckEstimate(DeckEstimate estimate) {
+  CheckRange(static_cast<int>(estimate), 0, static_cast<int>(DeckEstimate::Quarter),
+             "CountDrill::SetDeckEstimate");
+  if (phase_ != Phase::Ready) return false;
+  settings_.deckEstimate = estimate;
+  Changed();
+  return true;
+}
+
+bool CountDrill::SetShowCardsLeft(bool show) {
+  if (phase_ != Phase::Ready) return false;
+  settings_.showCardsLeft = show;
   Changed();
   return true;
 }
@@ -164,8 +184,28 @@ bool CountDrill::SetPaceStep(int step) {
   return true;
 }
 
+bool CountDrill::CanStart() {
+  const std::string name(System().name);
+  if (settings_.drill == DrillKind::TrueCount && !IsBalanced(System())) {
+    message_ = name + " is unbalanced: its running count is used against its key count, not "
+               "divided into a true count. Choose Key count.";
+  } else if (settings_.drill == DrillKind::KeyCount && IsBalanced(System())) {
+    message_ = name + " is balanced: its running count is divided into a true count. Choose "
+               "True count, or an unbalanced system (KO, Red 7).";
+  } else if (settings_.drill == DrillKind::KeyCount && !KeyCount()) {
+    message_ = "Knock-Out Blackjack gives KO's key count for 1, 2, 6 and 8 decks; choose one "
+               "of those.";
+  } else {
+    return true;
+  }
+  announcement_ = message_;
+  graded_ = false;
+  Changed();
+  return false;
+}
+
 void CountDrill::Start() {
-  if (phase_ != Phase::Ready) {
+  if (phase_ != Phase::Ready || !CanStart()) {
     return;
   }
   message_.clear();
@@ -180,7 +220,9 @@ void CountDrill::Start() {
       StartCountdown();
       break;
     case DrillKind::TrueCount:
-      StartTrueCount();
+    case DrillKind::KeyCount:
+    case DrillKind::DecksLeft:
+      StartPartShoe();
       break;
     case DrillKind::Bet:
       StartBet();
@@ -202,7 +244,7 @@ CardCode CountDrill::DealCard() {
 
 void CountDrill::StartCountdown() {
   Shuffle();
-  runningCount_ = 0;
+  runningCount_ = InitialCount();
   toDeal_ = ShoeCards() - settings_.holdBack;
   phase_ = Phase::Dealing;
   NextCards();
@@ -210,12 +252,12 @@ void CountDrill::StartCountdown() {
   firstGroup_ = seen_;
 }
 
-void CountDrill::StartTrueCount() {
+void CountDrill::StartPartShoe() {
   // A shoe dealt part way: at least kLeastCardsLeft cards seen and as many left.
   Shuffle();
   const int n = ShoeCards();
   const int dealt = kLeastCardsLeft + Draw(*random_, n - 2 * kLeastCardsLeft + 1);
-  int count = 0;
+  int count = InitialCount();
   for (int i = 0; i < dealt; ++i) {
     count += TagOf(System(), DealCard());
   }
@@ -223,6 +265,10 @@ void CountDrill::StartTrueCount() {
   questionCardsLeft_ = static_cast<int>(shoe_.size());
   phase_ = Phase::Answering;  // before the prompt, which is the question's
   Announce(Prompt());
+}
+
+long long CountDrill::QuestionDecksLeft() const {
+  return JudgedDecksLeft(questionCardsLeft_, settings_.deckEstimate);
 }
 
 void CountDrill::StartBet() {
@@ -323,12 +369,15 @@ void CountDrill::RepeatCards() {
 AnswerLimits CountDrill::Limits() const {
   switch (settings_.drill) {
     case DrillKind::Countdown:
-      return {0, 100LL * LowestCount(System(), settings_.decks),
-              100LL * HighestCount(System(), settings_.decks)};
+      return {0, 100LL * (InitialCount() + LowestCount(System(), settings_.decks)),
+              100LL * (InitialCount() + HighestCount(System(), settings_.decks))};
     case DrillKind::TrueCount:
       return {2, -kTrueCountLimit, kTrueCountLimit};
     case DrillKind::Bet:
+    case DrillKind::KeyCount:
       return {0, 100, 500};
+    case DrillKind::DecksLeft:
+      return {2, 0, 100LL * settings_.decks};
   }
   return {0, 0, 0};
 }
@@ -337,29 +386,24 @@ long long CountDrill::RightAnswer() const {
   switch (settings_.drill) {
     case DrillKind::Countdown:
       return 100LL * runningCount_;
-    case DrillKind::TrueCount:
-      return ToHundredths(TrueCountFor(questionCount_, questionCardsLeft_));
+    case DrillKind::TrueCount: {
+      // Divided by the cards left when the question names them, else by the decks the tray
+      // is judged to hold.
+      const long long decks =
+          settings_.showCardsLeft ? questionCardsLeft_ * 100LL : QuestionDecksLeft() * 52;
+      return TrueCountUnder(questionCount_ * 52, decks, settings_.convention);
+    }
     case DrillKind::Bet:
       return 100LL * BetUnitsFor(static_cast<double>(questionTrueCount_) / 100.0);
+    case DrillKind::KeyCount:
+      return 100LL * KeyCountBet(questionCount_, KeyCount().value_or(0));
+    case DrillKind::DecksLeft:
+      return QuestionDecksLeft();
   }
   return 0;
 }
 
-bool CountDrill::IsRight(long long answer, long long right) const {
-  if (settings_.drill != DrillKind::TrueCount) {
-    return answer == right;
-  }
-  const long long off = std::llabs(answer - right);
-  switch (settings_.tolerance) {
-    case Tolerance::Exact:
-      return off == 0;
-    case Tolerance::NearestHalf:
-      return off <= 25;
-    case Tolerance::NearestWhole:
-      return off <= 50;
-  }
-  return false;
-}
+bool CountDrill::IsRight(long long answer, long long right) const { return answer == right; }
 
 bool CountDrill::Answer(std::string_view text) {
   if (phase_ != Phase::Answering) {
@@ -384,10 +428,21 @@ bool CountDrill::Answer(std::string_view text) {
   attempt.answer = answer;
   attempt.rightAnswer = right;
   attempt.right = isRight;
+  attempt.at = wallClock_->Now();
+  attempt.asked = Question();
+  attempt.convention = ConventionText();
   // A clock set back gives no time below zero.
-  attempt.time = std::max(clock_->Now() - started_, std::chrono::milliseconds(0));
+  const auto now = clock_->Now();
+  const auto zero = std::chrono::milliseconds(0);
+  attempt.time = std::max(now - started_, zero);
   int paceChange = 0;
   if (settings_.drill == DrillKind::Countdown) {
+    // The countdown's time is its dealing; the answer's typing is kept apart.
+    attempt.time = std::max(lastShown_ - started_, zero);
+    attempt.answerTime = std::max(now - lastShown_, zero);
+    attempt.cardsSeen = seen_;
+    attempt.holdBack = settings_.holdBack;
+    attempt.wholeRun = seen_ == toDeal_;
     if (!settings_.ownPace) {
       attempt.pace = DealingPace();
     }
@@ -395,7 +450,8 @@ bool CountDrill::Answer(std::string_view text) {
     if (seen_ > firstGroup_ && span.count() > 0) {
       attempt.paceReached = (seen_ - firstGroup_) * 1000.0 / static_cast<double>(span.count());
     }
-    if (!settings_.ownPace) {
+    // Only a whole run moves the pace: a countdown stopped early neither raises nor lowers it.
+    if (!settings_.ownPace && attempt.wholeRun) {
       paceChange = pace_.Graded(isRight);
     }
   }
@@ -411,20 +467,36 @@ bool CountDrill::Answer(std::string_view text) {
 
 std::string CountDrill::VerdictText(long long answer, long long right, bool isRight,
                                     const Attempt& attempt, int paceChange) const {
+  const bool bet = settings_.drill == DrillKind::Bet || settings_.drill == DrillKind::KeyCount;
   std::string text = isRight ? "Right" : "Wrong: you said " + Number(answer);
-  if (settings_.drill == DrillKind::Bet) {
+  if (bet) {
     text = isRight ? "Right" : "Wrong: you said " + Plural(answer / 100, "unit", "units");
   }
   text += isRight ? ": " : "; ";
+  const std::string time = " Time " + Number(TimeHundredths(attempt.time)) + " s.";
   switch (settings_.drill) {
     case DrillKind::Countdown: {
       text += "the running count of the " + Plural(seen_, "card", "cards") + " seen is " +
-              Number(right) + ".";
-      text += " Time " + Number(TimeHundredths(attempt.time)) + " s";
+              Number(right);
+      if (InitialCount() != 0) {
+        text += ", from " + Number(100LL * InitialCount()) + " at the start";
+      }
+      text += ".";
+      text += " Dealing took " + Number(TimeHundredths(attempt.time)) + " s";
       if (attempt.paceReached) {
         text += ", pace reached " + PaceText(*attempt.paceReached, separator_);
       }
-      text += ".";
+      text += "; the answer " + Number(TimeHundredths(*attempt.answerTime)) + " s.";
+      if (attempt.wholeRun && settings_.decks == 1) {
+        const auto ms = attempt.time.count();
+        const auto against = [&](std::int64_t target, const char* who) {
+          return std::string(who) + " (under " + std::to_string(target / 1000) + " s) " +
+                 (ms < target ? std::string("reached")
+                              : Number((ms - target + 9) / 10) + " s to go");
+        };
+        text += " Against the targets: " + against(kSkilledOneDeckMs, "skilled counter") +
+                ", " + against(kProfessionalOneDeckMs, "professional") + ".";
+      }
       if (seen_ == toDeal_ && settings_.holdBack > 0) {
         // The held-back cards are the next ones in the shoe; name them now that it is over.
         const std::vector<CardCode> held(shoe_.rbegin(), shoe_.rbegin() + settings_.holdBack);
@@ -434,22 +506,87 @@ std::string CountDrill::VerdictText(long long answer, long long right, bool isRi
         text += " Pace up to " + PaceText(pace_.CardsPerSecond(), separator_) + ".";
       } else if (paceChange < 0) {
         text += " Pace down to " + PaceText(pace_.CardsPerSecond(), separator_) + ".";
+      } else if (!attempt.wholeRun && !settings_.ownPace) {
+        text += " A countdown stopped early leaves the pace as it was.";
       }
       break;
     }
-    case DrillKind::TrueCount:
-      text += "the true count is " + Number(right) + " (" + Number(100LL * questionCount_) +
-              " / (" + std::to_string(questionCardsLeft_) + " / 52)), graded " +
-              std::string(ToleranceName(settings_.tolerance)) + ".";
-      text += " Time " + Number(TimeHundredths(attempt.time)) + " s.";
+    case DrillKind::TrueCount: {
+      const std::string decks =
+          settings_.showCardsLeft
+              ? "(" + std::to_string(questionCardsLeft_) + " / 52) decks"
+              : Number(QuestionDecksLeft()) + " decks (" + std::to_string(questionCardsLeft_) +
+                    " cards, judged to the " +
+                    std::string(DeckEstimateName(settings_.deckEstimate)) + ")";
+      text += "the true count is " + Number(right) + ": " + Number(100LL * questionCount_) +
+              " / " + decks + ", " + std::string(ConventionName(settings_.convention)) + ".";
+      text += time;
       break;
+    }
     case DrillKind::Bet:
       text += "a true count of " + Number(questionTrueCount_) + " bets " +
               Plural(right / 100, "unit", "units") + ".";
-      text += " Time " + Number(TimeHundredths(attempt.time)) + " s.";
+      text += time;
+      break;
+    case DrillKind::KeyCount: {
+      const int key = KeyCount().value_or(0);
+      text += std::string(System().name) + "'s key count for " +
+              Plural(settings_.decks, "deck", "decks") + " is " + Number(100LL * key) +
+              ", and a running count of " + Number(100LL * questionCount_) + " is " +
+              (questionCount_ >= key ? "at or past it: bet " : "below it: bet ") +
+              Plural(right / 100, "unit", "units") + ".";
+      text += time;
+      break;
+    }
+    case DrillKind::DecksLeft:
+      text += std::to_string(questionCardsLeft_) + " cards are left: " + Number(right) +
+              " decks to the nearest " + std::string(DeckEstimateName(settings_.deckEstimate)) +
+              ".";
+      text += time;
       break;
   }
   return text;
+}
+
+std::string CountDrill::ConventionText() const {
+  switch (settings_.drill) {
+    case DrillKind::TrueCount:
+      return std::string(ConventionName(settings_.convention)) +
+             (settings_.showCardsLeft ? ", by the cards left"
+                                      : ", decks judged to the " +
+                                            std::string(DeckEstimateName(settings_.deckEstimate)));
+    case DrillKind::DecksLeft:
+      return "to the nearest " + std::string(DeckEstimateName(settings_.deckEstimate));
+    case DrillKind::KeyCount:
+      return "1 unit below the key count, 5 at or past it";
+    case DrillKind::Countdown:
+    case DrillKind::Bet:
+      break;
+  }
+  return {};
+}
+
+std::string CountDrill::Question() const {
+  switch (settings_.drill) {
+    case DrillKind::Countdown:
+      return "Running count of the " + Plural(seen_, "card", "cards") + " seen" +
+             (InitialCount() != 0 ? ", from " + Number(100LL * InitialCount()) : std::string());
+    case DrillKind::TrueCount:
+      return "Running count " + Number(100LL * questionCount_) +
+             (settings_.showCardsLeft
+                  ? ", " + Plural(questionCardsLeft_, "card", "cards") + " left"
+                  : ", decks left judged from the tray") +
+             ": the true count, " + std::string(ConventionName(settings_.convention));
+    case DrillKind::Bet:
+      return "True count " + Number(questionTrueCount_) + ": the bet";
+    case DrillKind::KeyCount:
+      return std::string(System().name) + ", " + Plural(settings_.decks, "deck", "decks") +
+             ", running count " + Number(100LL * questionCount_) + ": the bet";
+    case DrillKind::DecksLeft:
+      return "The decks left in the tray's shoe, to the nearest " +
+             std::string(DeckEstimateName(settings_.deckEstimate));
+  }
+  return {};
 }
 
 std::string CountDrill::Prompt() const {
@@ -465,15 +602,33 @@ std::string CountDrill::Prompt() const {
   }
   switch (settings_.drill) {
     case DrillKind::Countdown:
-      return "Type the running count of the " + Plural(seen_, "card", "cards") +
-             " seen and press Enter.";
+      return "Type the running count of the " + Plural(seen_, "card", "cards") + " seen" +
+             (InitialCount() != 0
+                  ? ", counted from " + Number(100LL * InitialCount()) + " at the start,"
+                  : std::string()) +
+             " and press Enter.";
     case DrillKind::TrueCount:
-      return "Running count " + Number(100LL * questionCount_) + ", " +
-             Plural(questionCardsLeft_, "card", "cards") +
-             " left: type the true count and press Enter.";
+      if (settings_.showCardsLeft) {
+        return "Running count " + Number(100LL * questionCount_) + ", " +
+               Plural(questionCardsLeft_, "card", "cards") + " left: type the true count, " +
+               std::string(ConventionName(settings_.convention)) + ", and press Enter.";
+      }
+      return "Running count " + Number(100LL * questionCount_) +
+             ": judge the decks left from the tray to the nearest " +
+             std::string(DeckEstimateName(settings_.deckEstimate)) +
+             ", type the true count, " + std::string(ConventionName(settings_.convention)) +
+             ", and press Enter.";
     case DrillKind::Bet:
       return "True count " + Number(questionTrueCount_) +
              ": type the bet in units, 1 to 5, and press Enter.";
+    case DrillKind::KeyCount:
+      return std::string(System().name) + ", " + Plural(settings_.decks, "deck", "decks") +
+             ", running count " + Number(100LL * questionCount_) +
+             ": type the bet, 1 unit below the key count or 5 at or past it, and press Enter.";
+    case DrillKind::DecksLeft:
+      return "Judge the decks left from the tray to the nearest " +
+             std::string(DeckEstimateName(settings_.deckEstimate)) +
+             ", type them and press Enter.";
   }
   return {};
 }

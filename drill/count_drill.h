@@ -17,18 +17,21 @@
 
 #include "drill/answer_text.h"
 #include "drill/clock.h"
+#include "drill/conventions.h"
 #include "counting/count_system.h"
 #include "drill/pace.h"
 #include "drill/session_record.h"
 #include "platform/form.h"
 #include "platform/random_source.h"
+#include "platform/wall_clock.h"
 #include "shoe/card_code.h"
 
 namespace vorpeth::drill {
 
 inline constexpr int kMinDecks = 1;
 inline constexpr int kMaxDecks = 8;
-inline constexpr int kMaxCardsAtOnce = 3;
+// Up to six cards flash at once, as a counter cancels pairs at a glance.
+inline constexpr int kMaxCardsAtOnce = 6;
 inline constexpr int kMaxHoldBack = 3;
 // A true-count question leaves at least this many cards in the shoe, as a cut card would.
 inline constexpr int kLeastCardsLeft = 13;
@@ -42,10 +45,12 @@ struct DrillSettings {
   DrillKind drill = DrillKind::Countdown;
   CountSystemId system = CountSystemId::HiLo;
   int decks = kMinDecks;      // 1 to 8: the countdown's cards, the true-count shoe
-  int cardsAtOnce = 1;        // 1 to 3
+  int cardsAtOnce = 1;        // 1 to 6
   int holdBack = 0;           // 0 to 3 cards of the countdown left unseen
   bool ownPace = false;       // the user's key presses deal the next cards
-  Tolerance tolerance = Tolerance::Exact;
+  Convention convention = Convention::Floored;     // how a true count is given
+  DeckEstimate deckEstimate = DeckEstimate::Half;  // how finely the tray is judged
+  bool showCardsLeft = false;  // the true-count question names the cards left
 };
 
 enum class Phase {
@@ -59,9 +64,11 @@ class CountDrill : public Form {
   // The drill's own shoe draws from `random`; answers are timed by `clock`. Answers are typed
   // with `decimalSeparator` (or '.') and numbers are shown with it. A null random source or clock
   // throws std::invalid_argument.
+  // Each attempt is stamped with `wallClock`'s time.
   explicit CountDrill(std::shared_ptr<RandomSource> random = MakeClockRandom(),
                       std::shared_ptr<Clock> clock = MakeSteadyClock(),
-                      char decimalSeparator = '.');
+                      char decimalSeparator = '.',
+                      std::shared_ptr<WallClock> wallClock = MakeSystemWallClock());
 
   // Settings change only while Ready; otherwise they are ignored and false is returned. A value
   // outside its range (an enumerator the type does not name, too) throws std::out_of_range,
@@ -72,11 +79,15 @@ class CountDrill : public Form {
   bool SetCardsAtOnce(int cards);
   bool SetHoldBack(int cards);
   bool SetOwnPace(bool own);
-  bool SetTolerance(Tolerance tolerance);
+  bool SetConvention(Convention convention);
+  bool SetDeckEstimate(DeckEstimate estimate);
+  bool SetShowCardsLeft(bool show);
   bool SetAdaptivePace(bool adaptive);
   bool SetPaceStep(int step);
 
-  // Ready: begins an attempt. A countdown shuffles its shoe (every order equally likely) and
+  // Ready: begins an attempt. The true-count drill takes a balanced system and the key-count
+  // drill an unbalanced one with a key count for the decks; otherwise nothing starts and the
+  // message says what to choose. A countdown shuffles its shoe (every order equally likely) and
   // shows the first cards at once; the other drills show their question. Does nothing in another
   // phase. A random source that gives a value outside [0, 1) throws std::out_of_range and
   // leaves the drill Ready.
@@ -96,7 +107,7 @@ class CountDrill : public Form {
   const Pace& CountdownPace() const { return pace_; }
   char DecimalSeparator() const { return separator_; }
 
-  // The countdown: the cards shown last (1 to 3), the cards shown so far and how many it deals.
+  // The countdown: the cards shown last (1 to 6), the cards shown so far and how many it deals.
   std::span<const CardCode> ShownCards() const { return shown_; }
   int CardsSeen() const { return seen_; }
   int CardsToDeal() const { return toDeal_; }
@@ -112,8 +123,15 @@ class CountDrill : public Form {
   // Every card the countdown has shown in this attempt, in order (kept after it is graded).
   std::span<const CardCode> AttemptCards() const { return attemptCards_; }
 
-  // The true-count question: running count, cards left and the shoe's size in cards.
+  // The running count the system starts a shoe of the chosen decks from (0 when balanced), and
+  // the key count it is used against (nothing when it has none).
+  int InitialCount() const { return InitialRunningCount(System(), settings_.decks); }
+  std::optional<int> KeyCount() const { return KeyCountFor(System(), settings_.decks); }
+  // The question of a shoe dealt part way (true count, key count, decks left): running count
+  // (from the initial count), cards left, the decks left as the tray is judged (hundredths) and
+  // the shoe's size in cards.
   int QuestionRunningCount() const { return questionCount_; }
+  long long QuestionDecksLeft() const;
   int QuestionCardsLeft() const { return questionCardsLeft_; }
   int ShoeCards() const { return settings_.decks * kCardsPerDeck; }
   // The bet question: a true count in hundredths.
@@ -163,7 +181,8 @@ class CountDrill : public Form {
   void Shuffle();
   CardCode DealCard();
   void StartCountdown();
-  void StartTrueCount();
+  void StartPartShoe();
+  bool CanStart();
   void StartBet();
   void EndDealing();
   AnswerLimits Limits() const;
@@ -171,11 +190,14 @@ class CountDrill : public Form {
   bool IsRight(long long answer, long long right) const;
   std::string VerdictText(long long answer, long long right, bool isRight,
                           const Attempt& attempt, int paceChange) const;
+  std::string Question() const;
+  std::string ConventionText() const;
   std::string Number(long long hundredths) const { return HundredthsText(hundredths, separator_); }
 
   std::shared_ptr<RandomSource> random_;
   std::shared_ptr<Clock> clock_;
   char separator_;
+  std::shared_ptr<WallClock> wallClock_;
   std::vector<CardCode> shoe_;  // the cards still to deal, the next one last
   DrillSettings settings_;
   Pace pace_;

@@ -65,9 +65,12 @@ TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCou
   clock_->Advance(milliseconds(4000));
   EXPECT_TRUE(drill_.Answer("0"));
   EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
+  // The dealing time (51 s from the first card to the last) apart from the answer's 4 s, and a
+  // whole deck against the targets.
   EXPECT_EQ(drill_.Message(),
-            "Right: the running count of the 52 cards seen is 0. Time 55 s, pace reached 1 card a "
-            "second.");
+            "Right: the running count of the 52 cards seen is 0. Dealing took 51 s, pace reached 1 "
+            "card a second; the answer 4 s. Against the targets: skilled counter (under 30 s) 21 s "
+            "to go, professional (under 25 s) 26 s to go.");
   EXPECT_EQ(drill_.Announcement(), drill_.Message());
 
   ASSERT_EQ(drill_.Record().size(), 1u);
@@ -81,7 +84,11 @@ TEST_F(CountDrillTest, CountdownDealsTheShoeOneCardAtATimeAndGradesTheRunningCou
   EXPECT_EQ(row.answer, 0);
   EXPECT_EQ(row.rightAnswer, 0);
   EXPECT_TRUE(row.right);
-  EXPECT_EQ(row.time, milliseconds(55000));
+  EXPECT_EQ(row.time, milliseconds(51000));
+  EXPECT_EQ(row.answerTime, milliseconds(4000));
+  EXPECT_EQ(row.cardsSeen, 52);
+  EXPECT_TRUE(row.wholeRun);
+  EXPECT_EQ(row.asked, "Running count of the 52 cards seen");
 }
 
 TEST_F(CountDrillTest, StoppingEarlyAsksForTheCardsSeenAndGroupsComeTogether) {
@@ -141,7 +148,7 @@ TEST_F(CountDrillTest, TheChosenSystemCountsTheCards) {
   };
   const Case cases[] = {{CountSystemId::HiLo, 400},    {CountSystemId::KO, 500},
                         {CountSystemId::HiOptII, 700}, {CountSystemId::Zen, 800},
-                        {CountSystemId::Red7, 400}};
+                        {CountSystemId::Red7, 200}};  // from -2, its start for one deck
   for (const Case& c : cases) {
     drill_.SetSystem(c.system);
     drill_.SetCardsAtOnce(3);
@@ -152,7 +159,7 @@ TEST_F(CountDrillTest, TheChosenSystemCountsTheCards) {
     EXPECT_EQ(drill_.Record().back().rightAnswer, c.afterSix) << SystemOf(c.system).name;
     EXPECT_EQ(drill_.Record().back().system, SystemOf(c.system).name);
   }
-  // A whole deck of KO counts +4, of Red 7 +2.
+  // Counted from its start, a whole deck of KO ends at +4 (from 0), of Red 7 at 0 (from -2).
   drill_.SetSystem(CountSystemId::KO);
   drill_.SetCardsAtOnce(1);
   drill_.Start();
@@ -191,30 +198,41 @@ TEST_F(CountDrillTest, AnswersThatAreNoNumberAreNotGraded) {
 }
 
 TEST_F(CountDrillTest, AdaptivePaceRisesAfterThreeRightCountdownsAndFallsAfterAWrongOne) {
+  // A whole deck of Hi-Lo counts 0: "0" is right, "1" wrong.
   const auto countdown = [this](const char* answer) {
     drill_.Start();
-    drill_.Stop();  // one card seen: the Three of Clubs, +1
+    DealAll();
     drill_.Answer(answer);
   };
-  countdown("1");
-  countdown("1");
+  countdown("0");
+  countdown("0");
   EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
-  countdown("1");
+  // A countdown stopped early, right or wrong, leaves the pace and the run of right answers be.
+  for (const char* answer : {"1", "0"}) {
+    drill_.Start();
+    drill_.Stop();
+    drill_.Answer(answer);
+    EXPECT_NE(drill_.Message().find("A countdown stopped early leaves the pace as it was."),
+              std::string::npos)
+        << drill_.Message();
+  }
+  EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
+  countdown("0");
   EXPECT_NE(drill_.Message().find("Pace up to 1.25 cards a second."), std::string::npos);
   EXPECT_EQ(drill_.StepInterval(), milliseconds(800));
-  countdown("0");
+  countdown("1");
   EXPECT_NE(drill_.Message().find("Pace down to 1 card a second."), std::string::npos);
   EXPECT_EQ(drill_.StepInterval(), milliseconds(1000));
-  ASSERT_EQ(drill_.Record().size(), 4u);
-  EXPECT_EQ(drill_.Record()[3].pace, 1.25) << "the pace the attempt was dealt at";
+  ASSERT_EQ(drill_.Record().size(), 6u);
+  EXPECT_EQ(drill_.Record()[5].pace, 1.25) << "the pace the attempt was dealt at";
 
   // A fixed pace stays; the user's own key presses have none.
   drill_.SetAdaptivePace(false);
   drill_.SetPaceStep(5);
-  for (int i = 0; i < 4; ++i) countdown("1");
+  for (int i = 0; i < 4; ++i) countdown("0");
   EXPECT_EQ(drill_.CountdownPace().CardsPerSecond(), 2.0);
   drill_.SetOwnPace(true);
-  countdown("1");
+  countdown("0");
   EXPECT_EQ(drill_.StepInterval(), milliseconds(0));
   EXPECT_FALSE(drill_.Record().back().pace.has_value());
 }
@@ -246,13 +264,16 @@ TEST_F(CountDrillTest, SettingsHoldStillDuringAnAttemptAndRejectValuesOutOfRange
 
   EXPECT_THROW(drill_.SetDecks(0), std::out_of_range);
   EXPECT_THROW(drill_.SetDecks(9), std::out_of_range);
-  EXPECT_THROW(drill_.SetCardsAtOnce(4), std::out_of_range);
+  EXPECT_THROW(drill_.SetCardsAtOnce(7), std::out_of_range);
   EXPECT_THROW(drill_.SetHoldBack(4), std::out_of_range);
-  EXPECT_THROW(drill_.SetDrill(static_cast<DrillKind>(3)), std::out_of_range);
-  EXPECT_THROW(drill_.SetTolerance(static_cast<Tolerance>(7)), std::out_of_range);
+  EXPECT_THROW(drill_.SetDrill(static_cast<DrillKind>(5)), std::out_of_range);
+  EXPECT_THROW(drill_.SetConvention(static_cast<Convention>(7)), std::out_of_range);
+  EXPECT_THROW(drill_.SetDeckEstimate(static_cast<DeckEstimate>(2)), std::out_of_range);
   EXPECT_THROW(drill_.SetSystem(static_cast<CountSystemId>(7)), std::out_of_range);
   EXPECT_EQ(drill_.Settings().drill, DrillKind::Countdown);
-  EXPECT_EQ(drill_.Settings().tolerance, Tolerance::Exact);
+  EXPECT_EQ(drill_.Settings().convention, Convention::Floored);
+  EXPECT_EQ(drill_.Settings().deckEstimate, DeckEstimate::Half);
+  EXPECT_FALSE(drill_.Settings().showCardsLeft);
   EXPECT_TRUE(drill_.SetDecks(8));
 }
 
@@ -307,16 +328,17 @@ TEST(CountDrillShuffleTest, AnyCardOfTheDeckCanComeFirst) {
 }
 
 TEST_F(CountDrillTest, AFullEightDeckCountdownTakesTheCountOfTheWholeShoe) {
-  // KO gains 4 a deck: after eight decks the count is 32, beyond what one deck can reach.
+  // KO gains 4 a deck: counted from -28 (4 - 4 x 8), the whole shoe ends at +4, its pivot.
   drill_.SetSystem(CountSystemId::KO);
   drill_.SetDecks(8);
   drill_.SetCardsAtOnce(3);
   drill_.Start();
   DealAll();
   EXPECT_EQ(drill_.CardsSeen(), 416);
-  ASSERT_TRUE(drill_.Answer("32")) << drill_.Message();
+  EXPECT_FALSE(drill_.Answer("165"));  // from -28, every low card would reach only 164
+  ASSERT_TRUE(drill_.Answer("4")) << drill_.Message();
   EXPECT_TRUE(drill_.Record().back().right);
-  EXPECT_EQ(drill_.Record().back().rightAnswer, 3200);
+  EXPECT_EQ(drill_.Record().back().rightAnswer, 400);
 }
 
 TEST_F(CountDrillTest, AClockSetBackGivesNoTimeBelowZero) {
@@ -325,7 +347,8 @@ TEST_F(CountDrillTest, AClockSetBackGivesNoTimeBelowZero) {
   clock_->Advance(milliseconds(-5000));
   ASSERT_TRUE(drill_.Answer("1"));
   EXPECT_EQ(drill_.Record().back().time, milliseconds(0));
-  EXPECT_NE(drill_.Message().find("Time 0 s."), std::string::npos) << drill_.Message();
+  EXPECT_EQ(drill_.Record().back().answerTime, milliseconds(0));
+  EXPECT_NE(drill_.Message().find("the answer 0 s."), std::string::npos) << drill_.Message();
 }
 
 TEST_F(CountDrillTest, EscStopsWhatRunsAndOnlyThenUnloadsKeepingTheRecord) {
@@ -384,14 +407,19 @@ TEST(CountDrillAnnouncementTest, EachDrillFromItsFirstCardToItsVerdict) {
          "\"x\" is not a number. Use digits, a minus sign in front of a negative number. Type a "
          "number from -20 to 20."},
         {Do::Repeat, "", "The 3 cards: Three, Four, Five."},
-        {Do::Answer, "3", "Right: the running count of the 3 cards seen is 3. Time 0 s."}}},
+        {Do::Answer, "3",
+         "Right: the running count of the 3 cards seen is 3. Dealing took 0 s; the answer 0 s. A "
+         "countdown stopped early leaves the pace as it was."}}},
       {"true count",
        DrillKind::TrueCount,
        CountSystemId::HiLo,
        trueCountDraws,
-       {{Do::Start, "", "Running count 4, 35 cards left: type the true count and press Enter."},
-        {Do::Answer, "5.94",
-         "Right: the true count is 5.94 (4 / (35 / 52)), graded exact. Time 0 s."}}},
+       {{Do::Start, "",
+         "Running count 4: judge the decks left from the tray to the nearest half deck, type the "
+         "true count, floored, and press Enter."},
+        {Do::Answer, "8",
+         "Right: the true count is 8: 4 / 0.5 decks (35 cards, judged to the half deck), "
+         "floored. Time 0 s."}}},
       {"bet",
        DrillKind::Bet,
        CountSystemId::HiLo,
@@ -475,42 +503,127 @@ class TrueCountDrillTest : public CountDrillTest {
   }
 };
 
-TEST_F(TrueCountDrillTest, GradesTheTrainersTrueCountAtEachTolerance) {
+// With the cards left shown, the true count is 4 / (35 / 52) = 5.94; with them hidden the
+// decks are judged from the tray: 35 cards are 0.67 decks, 0.5 to the half deck (a true count of
+// 8) and 0.75 to the quarter (5.33).
+TEST_F(TrueCountDrillTest, GradesEachConventionAndStatesIt) {
   struct Case {
-    Tolerance tolerance;
+    bool shown;
+    DeckEstimate estimate;
+    Convention convention;
     const char* answer;
     bool right;
+    long long rightAnswer;
   };
   const Case cases[] = {
-      {Tolerance::Exact, "5.94", true},        {Tolerance::Exact, "5.9", false},
-      {Tolerance::Exact, "6", false},          {Tolerance::NearestHalf, "6", true},
-      {Tolerance::NearestHalf, "5.69", true},  {Tolerance::NearestHalf, "5.5", false},
-      {Tolerance::NearestHalf, "6.19", true},  {Tolerance::NearestHalf, "6.2", false},
-      {Tolerance::NearestWhole, "6", true},    {Tolerance::NearestWhole, "5.5", true},
-      {Tolerance::NearestWhole, "5.44", true}, {Tolerance::NearestWhole, "5", false},
+      {true, DeckEstimate::Half, Convention::Exact, "5.94", true, 594},
+      {true, DeckEstimate::Half, Convention::Exact, "5.9", false, 594},
+      {true, DeckEstimate::Half, Convention::Floored, "5", true, 500},
+      {true, DeckEstimate::Half, Convention::Floored, "6", false, 500},
+      {true, DeckEstimate::Half, Convention::Truncated, "5", true, 500},
+      {true, DeckEstimate::Half, Convention::NearestWhole, "6", true, 600},
+      {true, DeckEstimate::Half, Convention::NearestHalf, "6", true, 600},
+      {false, DeckEstimate::Half, Convention::Floored, "8", true, 800},
+      {false, DeckEstimate::Half, Convention::Floored, "5", false, 800},
+      {false, DeckEstimate::Quarter, Convention::Floored, "5", true, 500},
+      {false, DeckEstimate::Quarter, Convention::Exact, "5.33", true, 533},
+      {false, DeckEstimate::Quarter, Convention::NearestHalf, "5.5", true, 550},
   };
   drill_.SetDrill(DrillKind::TrueCount);
   for (const Case& c : cases) {
-    drill_.SetTolerance(c.tolerance);
+    drill_.SetShowCardsLeft(c.shown);
+    drill_.SetDeckEstimate(c.estimate);
+    drill_.SetConvention(c.convention);
     drill_.Start();
     EXPECT_EQ(drill_.CurrentPhase(), Phase::Answering);
     EXPECT_EQ(drill_.QuestionRunningCount(), 4);
     EXPECT_EQ(drill_.QuestionCardsLeft(), 35);
-    EXPECT_EQ(drill_.ShoeCards(), 52);
-    EXPECT_EQ(drill_.Prompt(), "Running count 4, 35 cards left: type the true count and press Enter.");
+    const std::string convention(ConventionName(c.convention));
+    // The question states the convention, and names the cards left only when they are shown.
+    if (c.shown) {
+      EXPECT_EQ(drill_.Prompt(), "Running count 4, 35 cards left: type the true count, " +
+                                     convention + ", and press Enter.");
+    } else {
+      EXPECT_EQ(drill_.Prompt(), "Running count 4: judge the decks left from the tray to the "
+                                 "nearest " + std::string(DeckEstimateName(c.estimate)) +
+                                 ", type the true count, " + convention + ", and press Enter.");
+    }
     clock_->Advance(milliseconds(2500));
     ASSERT_TRUE(drill_.Answer(c.answer)) << drill_.Message();
     const Attempt& row = drill_.Record().back();
-    EXPECT_EQ(row.right, c.right) << ToleranceName(c.tolerance) << " " << c.answer;
-    EXPECT_EQ(row.rightAnswer, 594);
-    EXPECT_EQ(row.drill, DrillKind::TrueCount);
+    EXPECT_EQ(row.right, c.right) << convention << " " << c.answer;
+    EXPECT_EQ(row.rightAnswer, c.rightAnswer) << convention << " " << c.answer;
     EXPECT_EQ(row.time, milliseconds(2500));
-    EXPECT_FALSE(row.pace.has_value());
-    EXPECT_NE(drill_.Message().find("the true count is 5.94 (4 / (35 / 52)), graded " +
-                                    std::string(ToleranceName(c.tolerance))),
-              std::string::npos)
-        << drill_.Message();
+    EXPECT_FALSE(row.answerTime.has_value());
+    EXPECT_NE(row.asked.find("Running count 4"), std::string::npos) << row.asked;
+    EXPECT_EQ(row.convention.rfind(convention, 0), 0u) << row.convention;
+    EXPECT_NE(drill_.Message().find(convention + "."), std::string::npos) << drill_.Message();
   }
+}
+
+TEST_F(TrueCountDrillTest, UnbalancedSystemsAreNotTurnedIntoATrueCount) {
+  drill_.SetDrill(DrillKind::TrueCount);
+  drill_.SetSystem(CountSystemId::KO);
+  drill_.Start();
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
+  EXPECT_NE(drill_.Message().find("KO is unbalanced"), std::string::npos) << drill_.Message();
+  EXPECT_EQ(drill_.Announcement(), drill_.Message());
+  drill_.SetSystem(CountSystemId::HiLo);
+  drill_.SetDrill(DrillKind::KeyCount);
+  drill_.Start();
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
+  EXPECT_NE(drill_.Message().find("Hi-Lo is balanced"), std::string::npos) << drill_.Message();
+  drill_.SetSystem(CountSystemId::KO);
+  drill_.SetDecks(3);  // the book gives no key count for three decks
+  drill_.Start();
+  EXPECT_EQ(drill_.CurrentPhase(), Phase::Ready);
+  EXPECT_NE(drill_.Message().find("1, 2, 6 and 8 decks"), std::string::npos);
+  EXPECT_TRUE(drill_.Record().empty());
+}
+
+// KO, one deck: the 17 cards dealt count +5 from the start of 0 (Knock-Out Blackjack: 4 - 4 x 1),
+// past the key count +2: bet big. The same cards under Red 7 from -2 count +2.
+TEST_F(TrueCountDrillTest, TheKeyCountQuestionOfAnUnbalancedSystem) {
+  drill_.SetDrill(DrillKind::KeyCount);
+  drill_.SetSystem(CountSystemId::KO);
+  drill_.Start();
+  ASSERT_EQ(drill_.CurrentPhase(), Phase::Answering) << drill_.Message();
+  EXPECT_EQ(drill_.InitialCount(), 0);
+  EXPECT_EQ(drill_.KeyCount(), 2);
+  EXPECT_EQ(drill_.QuestionRunningCount(), 5);
+  EXPECT_EQ(drill_.Prompt(), "KO, 1 deck, running count 5: type the bet, 1 unit below the key "
+                             "count or 5 at or past it, and press Enter.");
+  EXPECT_TRUE(drill_.Answer("1"));
+  EXPECT_FALSE(drill_.Record().back().right);
+  EXPECT_EQ(drill_.Record().back().rightAnswer, 500);
+  EXPECT_NE(drill_.Message().find("KO's key count for 1 deck is 2, and a running count of 5 is at "
+                                  "or past it: bet 5 units."),
+            std::string::npos)
+      << drill_.Message();
+
+  drill_.SetSystem(CountSystemId::Red7);
+  drill_.Start();
+  EXPECT_EQ(drill_.InitialCount(), -2);
+  EXPECT_EQ(drill_.QuestionRunningCount(), 2);
+  EXPECT_TRUE(drill_.Answer("5"));
+  EXPECT_TRUE(drill_.Record().back().right);
+}
+
+TEST_F(TrueCountDrillTest, TheDecksLeftQuestionIsGradedToTheChosenStep) {
+  drill_.SetDrill(DrillKind::DecksLeft);
+  drill_.Start();
+  ASSERT_EQ(drill_.CurrentPhase(), Phase::Answering);
+  EXPECT_EQ(drill_.Prompt(),
+            "Judge the decks left from the tray to the nearest half deck, type them and press Enter.");
+  EXPECT_EQ(drill_.Prompt().find("35"), std::string::npos);  // the number stays hidden
+  EXPECT_TRUE(drill_.Answer("0.5"));
+  EXPECT_TRUE(drill_.Record().back().right);
+  drill_.SetDeckEstimate(DeckEstimate::Quarter);
+  drill_.Start();
+  EXPECT_TRUE(drill_.Answer("0.5"));
+  EXPECT_FALSE(drill_.Record().back().right);
+  EXPECT_EQ(drill_.Record().back().rightAnswer, 75);
+  EXPECT_EQ(drill_.Record().back().convention, "to the nearest quarter deck");
 }
 
 TEST_F(TrueCountDrillTest, TheQuestionStaysBesideItsVerdictButNotAfterADrop) {
@@ -531,6 +644,8 @@ TEST_F(TrueCountDrillTest, TheQuestionStaysBesideItsVerdictButNotAfterADrop) {
 TEST_F(TrueCountDrillTest, TakesTwoDecimalsAndTheLocalesSeparator) {
   CountDrill drill(random_, clock_, ',');
   drill.SetDrill(DrillKind::TrueCount);
+  drill.SetConvention(Convention::Exact);
+  drill.SetShowCardsLeft(true);
   drill.Start();
   EXPECT_FALSE(drill.Answer("5,941"));
   EXPECT_NE(drill.Message().find("at most 2 decimals"), std::string::npos);

@@ -5,27 +5,15 @@
 #include <string>
 
 namespace vorpeth::drill {
-namespace {
-
-template <class Kind, std::size_t N>
-std::string_view NameOf(const std::array<std::string_view, N>& names, Kind kind,
-                        const char* operation) {
-  const auto index = static_cast<std::size_t>(kind);
-  if (index >= N) {
-    throw std::out_of_range(std::string(operation) + ": no value " + std::to_string(index));
-  }
-  return names[index];
-}
-
-}  // namespace
 
 std::string_view DrillName(DrillKind drill) {
-  return NameOf<DrillKind, 3>({"Deck countdown", "True count", "Bet"}, drill, "DrillName");
-}
-
-std::string_view ToleranceName(Tolerance tolerance) {
-  return NameOf<Tolerance, 3>({"exact", "nearest half", "nearest whole"}, tolerance,
-                              "ToleranceName");
+  static constexpr std::array<std::string_view, 5> kNames = {
+      "Deck countdown", "True count", "Bet", "Key count", "Decks left"};
+  const auto index = static_cast<std::size_t>(drill);
+  if (index >= kNames.size()) {
+    throw std::out_of_range("DrillName: no value " + std::to_string(index));
+  }
+  return kNames[index];
 }
 
 }  // namespace vorpeth::drill

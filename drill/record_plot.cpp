@@ -1,6 +1,7 @@
 #include "drill/record_plot.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vorpeth::drill {
 namespace {
@@ -23,7 +24,10 @@ double Seconds(const Attempt& attempt) {
 
 }  // namespace
 
-RecordPlot PlotOf(const std::vector<Attempt>& record, std::size_t mostAttempts) {
+RecordPlot PlotOf(const std::vector<Attempt>& all, DrillKind drill, std::size_t mostAttempts) {
+  std::vector<Attempt> record;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(record),
+               [drill](const Attempt& a) { return a.drill == drill; });
   RecordPlot plot;
   const std::size_t first = record.size() > mostAttempts ? record.size() - mostAttempts : 0;
   const std::size_t count = record.size() - first;

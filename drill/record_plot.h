@@ -20,7 +20,10 @@ struct RecordPlot {
   std::vector<PlotPoint> points;
 };
 
-// The plot of the last `mostAttempts` attempts of the record (all when it holds fewer).
-RecordPlot PlotOf(const std::vector<Attempt>& record, std::size_t mostAttempts = 50);
+// The plot of the last `mostAttempts` attempts of one drill in the record (all when it holds
+// fewer): one drill at a time, on a scale of its own, so that a 40-second countdown does not
+// flatten the 3-second answers of a true count.
+RecordPlot PlotOf(const std::vector<Attempt>& record, DrillKind drill,
+                  std::size_t mostAttempts = 50);
 
 }  // namespace vorpeth::drill

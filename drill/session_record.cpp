@@ -10,16 +10,27 @@ std::array<std::string, kRecordColumns> RecordRow(const Attempt& a, char decimal
   };
   return {
       std::to_string(a.number),
+      TimeText(a.at),
       std::string(DrillName(a.drill)),
       a.system,
       std::to_string(a.decks),
+      a.asked,
+      a.convention,
       a.pace ? number(a.pace) : (a.drill == DrillKind::Countdown ? "own" : ""),
       number(a.paceReached),
       HundredthsText(a.answer, decimalSeparator),
       HundredthsText(a.rightAnswer, decimalSeparator),
       a.right ? "right" : "wrong",
       HundredthsText(TimeHundredths(a.time), decimalSeparator),
+      a.answerTime ? HundredthsText(TimeHundredths(*a.answerTime), decimalSeparator)
+                   : std::string(),
   };
+}
+
+std::array<std::string_view, kRecordColumns> RecordHeadings() {
+  return {"attempt", "time",   "drill",        "system", "decks",   "asked",   "convention",
+          "pace",    "pace reached", "answer", "right answer", "result", "seconds",
+          "answer seconds"};
 }
 
 std::string CsvField(std::string_view text) {
@@ -40,8 +51,12 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string RecordCsv(const std::vector<Attempt>& record) {
-  std::string csv =
-      "attempt,drill,system,decks,pace,pace reached,answer,right answer,result,seconds\r\n";
+  std::string csv;
+  for (const std::string_view heading : RecordHeadings()) {
+    if (!csv.empty()) csv += ',';
+    csv += heading;
+  }
+  csv += "\r\n";
   for (const Attempt& a : record) {
     bool first = true;
     for (const std::string& field : RecordRow(a, '.')) {

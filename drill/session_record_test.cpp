@@ -19,6 +19,9 @@ std::vector<Attempt> TwoAttempts() {
   countdown.rightAnswer = -400;
   countdown.right = false;
   countdown.time = std::chrono::milliseconds(41256);
+  countdown.answerTime = std::chrono::milliseconds(1504);
+  countdown.at = {1'798'876'800'000, 60};
+  countdown.asked = "Running count of the 104 cards seen";
   Attempt trueCount;
   trueCount.number = 2;
   trueCount.drill = DrillKind::TrueCount;
@@ -28,32 +31,43 @@ std::vector<Attempt> TwoAttempts() {
   trueCount.rightAnswer = 238;
   trueCount.right = true;
   trueCount.time = std::chrono::milliseconds(3004);
+  trueCount.at = {1'798'876'800'000 + 61'000, 60};
+  trueCount.asked = "Running count 9, decks left judged from the tray: the true count, floored";
+  trueCount.convention = "floored, decks judged to the half deck";
   return {countdown, trueCount};
 }
 
 TEST(RecordCsvTest, HeaderAndOneLinePerAttempt) {
   EXPECT_EQ(RecordCsv(TwoAttempts()),
-            "attempt,drill,system,decks,pace,pace reached,answer,right answer,result,seconds\r\n"
-            "1,Deck countdown,Hi-Opt II,2,1.25,1.23,-3,-4,wrong,41.26\r\n"
-            "2,True count,Hi-Lo,6,,,2.4,2.38,right,3\r\n");
+            "attempt,time,drill,system,decks,asked,convention,pace,pace reached,answer,"
+            "right answer,result,seconds,answer seconds\r\n"
+            "1,2027-01-02T09:00:00+01:00,Deck countdown,Hi-Opt II,2,"
+            "Running count of the 104 cards seen,,1.25,1.23,-3,-4,wrong,41.26,1.5\r\n"
+            "2,2027-01-02T09:01:01+01:00,True count,Hi-Lo,6,"
+            "\"Running count 9, decks left judged from the tray: the true count, floored\","
+            "\"floored, decks judged to the half deck\",,,2.4,2.38,right,3,\r\n");
   Attempt own;
   own.number = 3;
   own.system = "KO";
   own.decks = 1;
-  EXPECT_NE(RecordCsv({own}).find("\r\n3,Deck countdown,KO,1,own,,0,0,wrong,0\r\n"),
+  EXPECT_NE(RecordCsv({own}).find(
+                "\r\n3,1970-01-01T00:00:00+00:00,Deck countdown,KO,1,,,own,,0,0,wrong,0,\r\n"),
             std::string::npos);
-  EXPECT_EQ(RecordCsv({}), "attempt,drill,system,decks,pace,pace reached,answer,right answer,"
-                           "result,seconds\r\n");
+  EXPECT_EQ(RecordCsv({}), "attempt,time,drill,system,decks,asked,convention,pace,pace reached,"
+                           "answer,right answer,result,seconds,answer seconds\r\n");
 }
 
 TEST(RecordRowTest, EachDrillsRowAsTheTableAndTheFileShowIt) {
   const std::vector<Attempt> two = TwoAttempts();
   using Row = std::array<std::string, kRecordColumns>;
-  EXPECT_EQ(RecordRow(two[0], ','), (Row{"1", "Deck countdown", "Hi-Opt II", "2", "1,25", "1,23",
-                                         "-3", "-4", "wrong", "41,26"}));
-  // A true count has no pace at all: the field is empty, not "own".
+  EXPECT_EQ(RecordRow(two[0], ','),
+            (Row{"1", "2027-01-02T09:00:00+01:00", "Deck countdown", "Hi-Opt II", "2",
+                 "Running count of the 104 cards seen", "", "1,25", "1,23", "-3", "-4", "wrong",
+                 "41,26", "1,5"}));
+  // A true count has no pace at all: the field is empty, not "own"; nor a time to type apart.
   EXPECT_EQ(RecordRow(two[1], ','),
-            (Row{"2", "True count", "Hi-Lo", "6", "", "", "2,4", "2,38", "right", "3"}));
+            (Row{"2", "2027-01-02T09:01:01+01:00", "True count", "Hi-Lo", "6", two[1].asked,
+                 two[1].convention, "", "", "2,4", "2,38", "right", "3", ""}));
   Attempt bet = two[1];
   bet.drill = DrillKind::Bet;
   EXPECT_EQ(RecordRow(bet, '.')[kPaceColumn], "");

@@ -8,21 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/wall_clock.h"
+
 namespace vorpeth::progress {
 
-// A moment: milliseconds since 1970-01-01 00:00 UTC, and how far the local clock stood from UTC
-// then. Days are the user's local days, so an evening's practice stays on its evening.
-struct TimeStamp {
-  std::int64_t utcMs = 0;
-  std::int32_t offsetMinutes = 0;
-};
-
-// Days since 1970-01-01 on the local calendar of `at` (negative before it).
-std::int64_t LocalDay(TimeStamp at);
-// "2027-01-02" for a local day.
-std::string DayText(std::int64_t day);
-// "2027-01-02T18:24:49+01:00": the local time and its offset (ISO 8601).
-std::string TimeText(TimeStamp at);
+using vorpeth::DayText;
+using vorpeth::LocalDay;
+using vorpeth::TimeStamp;
+using vorpeth::TimeText;
 
 // The drills' keys as the store keeps them; a key it does not know is kept and shown as it is.
 inline constexpr std::string_view kCountdownDrill = "countdown";

@@ -64,11 +64,7 @@ class MemoryStore final : public ProgressStore {
   std::vector<CardRow> cards_;
 };
 
-// The time attempts are stamped with. Tests replace it with a clock they set.
-class WallClock {
- public:
-  virtual ~WallClock() = default;
-  virtual TimeStamp Now() const = 0;
-};
+// The time attempts are stamped with.
+using vorpeth::WallClock;
 
 }  // namespace vorpeth::progress

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "counting/countdown_targets.h"
 #include "progress/records.h"
 
 namespace vorpeth::progress {
@@ -65,8 +66,8 @@ struct CountdownTarget {
   std::string name;
   std::int64_t ms;
 };
-inline constexpr std::int64_t kSkilledOneDeckMs = 30'000;
-inline constexpr std::int64_t kProfessionalOneDeckMs = 25'000;
+using vorpeth::kProfessionalOneDeckMs;
+using vorpeth::kSkilledOneDeckMs;
 std::vector<CountdownTarget> CountdownTargets();
 
 // "Skilled counter, one deck under 30 s: 1.24 s to go (best 31.24 s)", or "reached": the best

@@ -13,6 +13,7 @@ namespace vorpeth::view {
 namespace {
 
 constexpr char kGroupProperty[] = "vorpethAccessibleGroup";
+constexpr char kWindowProperty[] = "vorpethReadAsWindow";
 
 // A group of a GroupedPanel: an object with no widget of its own that holds its members.
 class PanelGroup final : public QObject {
@@ -200,6 +201,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String(GroupedPanel::staticMetaObject.className())) {
     return new GroupedPanelAccessible(static_cast<GroupedPanel*>(object));
   }
+  if (object != nullptr && object->isWidgetType() && object->property(kWindowProperty).toBool()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
   if (auto* group = dynamic_cast<PanelGroup*>(object)) {  // a plain QObject to Qt's meta-objects
     return new PanelGroupAccessible(group);
   }
@@ -261,6 +265,12 @@ void GroupedPanel::Group(const QString& name, const QList<QWidget*>& members) {
   new PanelGroup(name, members, this);
   QAccessibleEvent changed(this, QAccessible::ObjectReorder);
   QAccessible::updateAccessibility(&changed);
+}
+
+void ReadAsWindow(QWidget* window) {
+  InstallAccessibleFactory();
+  window->setProperty(kWindowProperty, true);
+  RenewAccessible(window);
 }
 
 void RenewAccessible(QWidget* widget) {

@@ -76,6 +76,11 @@ class GroupedPanel : public QWidget {
   void Group(const QString& name, const QList<QWidget*>& members);
 };
 
+// A window of its own (a dialog that is not modal, such as the Count Drill) read as a window
+// (a "frame") rather than a dialog: Orca says a dialog's name before every notification in it,
+// which would come between every card. Call in the window's constructor.
+void ReadAsWindow(QWidget* window);
+
 // Gives `widget` a new accessible object in place of the one Qt keeps. A screen reader that
 // keeps a cache learns of a widget that is shown again only that it is "showing", never that it
 // is "visible" once more (Qt sends only the first change); a new object has no stale state. Call

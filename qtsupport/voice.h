@@ -16,10 +16,10 @@
 namespace vorpeth::view {
 
 // While a screen reader is running (and the program's own voice is not speaking the cards), the
-// cards come no faster than this many a second. One rank ("Seven") takes a screen reader about
-// 0.4 s at its usual rate; two a second leaves room for that and for its pause between
-// utterances, and a whole deck at 1 a second is heard card by card.
-inline constexpr double kScreenReaderCardsPerSecond = 2.0;
+// cards come no faster than this many a second. Orca says each notification as "notification
+// Seven", about a second at its usual rate, and cuts short what it was saying when the next one
+// comes: at one a second every card is heard whole.
+inline constexpr double kScreenReaderCardsPerSecond = 1.0;
 
 // kScreenReaderCardsPerSecond while a screen reader is listening (`screenReader`, as a rule
 // QAccessible::isActive()) and `ownVoice` is off; otherwise no limit.

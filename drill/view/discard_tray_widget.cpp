@@ -16,17 +16,23 @@ DiscardTrayWidget::DiscardTrayWidget(char decimalSeparator, QWidget* parent)
   SetShoe(shoeCards_, cardsLeft_);
 }
 
-void DiscardTrayWidget::SetShoe(int shoeCards, int cardsLeft) {
-  shoeCards_ = shoeCards > 0 ? shoeCards : 1;
+void DiscardTrayWidget::SetShoe(int shoeCards, int cardsLeft, bool tellCards) {
+  shoeCards_ = std::clamp(shoeCards, 1, kTrayDecks * kCardsPerDeck);
   cardsLeft_ = std::clamp(cardsLeft, 0, shoeCards_);
+  const QString decks =
+      ToQString(drill::HundredthsText(100LL * shoeCards_ / kCardsPerDeck, separator_));
   // Decks to the nearest half, as a player judges them by eye.
   const long long halfDecks = std::lround(2.0 * Discards() / kCardsPerDeck);
   const QString description =
-      QStringLiteral("%1 of %2 cards in the tray, about %3 of %4 decks")
-          .arg(Discards())
-          .arg(shoeCards_)
-          .arg(ToQString(drill::HundredthsText(50 * halfDecks, separator_)))
-          .arg(ToQString(drill::HundredthsText(100LL * shoeCards_ / kCardsPerDeck, separator_)));
+      tellCards
+          ? QStringLiteral("%1 of %2 cards in the tray, about %3 of %4 decks")
+                .arg(Discards())
+                .arg(shoeCards_)
+                .arg(ToQString(drill::HundredthsText(50 * halfDecks, separator_)))
+                .arg(decks)
+          : QStringLiteral("A tray of a %1-deck shoe, filled to about %2 decks")
+                .arg(decks)
+                .arg(std::lround(static_cast<double>(Discards()) / kCardsPerDeck));
   if (description != accessibleDescription()) setAccessibleDescription(description);
   update();
 }
@@ -35,8 +41,8 @@ QRect DiscardTrayWidget::TrayArea() const { return rect().adjusted(24, 4, -6, -4
 
 QRect DiscardTrayWidget::FilledArea() const {
   const QRect tray = TrayArea().adjusted(2, 2, -2, -2);
-  const int height = static_cast<int>(std::lround(tray.height() * static_cast<double>(Discards()) /
-                                                  shoeCards_));
+  const int height = static_cast<int>(std::lround(
+      tray.height() * static_cast<double>(Discards()) / (kTrayDecks * kCardsPerDeck)));
   return QRect(tray.left(), tray.bottom() - height + 1, tray.width(), height);
 }
 
@@ -49,9 +55,14 @@ void DiscardTrayWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(filled, QColor(250, 250, 240));
   painter.setPen(QPen(QColor(30, 30, 30), 2));
   painter.drawRect(tray);
-  // A mark at each deck, numbered from the bottom.
-  const int decks = shoeCards_ / kCardsPerDeck;
+  // A mark at each deck, numbered from the bottom, and a dashed line at the top of this shoe.
+  const int decks = kTrayDecks;
   const QRect inside = tray.adjusted(2, 2, -2, -2);
+  const int shoeTop = inside.bottom() - static_cast<int>(std::lround(
+                                            inside.height() * static_cast<double>(shoeCards_) /
+                                            (kTrayDecks * kCardsPerDeck)));
+  painter.setPen(QPen(QColor(255, 210, 0), 2, Qt::DashLine));
+  painter.drawLine(inside.left(), shoeTop, inside.right(), shoeTop);
   painter.setPen(QPen(Qt::white, 1));
   QFont small = font();
   small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));

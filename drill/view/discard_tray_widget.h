@@ -4,8 +4,10 @@
 
 namespace vorpeth::view {
 
-// A discard tray seen from the side: a box as deep as the whole shoe, marked at each deck,
-// filled with the cards dealt so far. Players judge the decks left by the tray's depth.
+// A discard tray seen from the side, to scale: a box as deep as the largest shoe (eight decks),
+// marked at each deck, with a line at the top of this shoe, filled with the cards dealt so far.
+// A deck is as deep whatever the shoe, as in a casino's tray, so players judge the decks left by
+// the tray's depth as they would at the table.
 class DiscardTrayWidget : public QWidget {
   Q_OBJECT
 
@@ -14,15 +16,17 @@ class DiscardTrayWidget : public QWidget {
   explicit DiscardTrayWidget(char decimalSeparator = '.', QWidget* parent = nullptr);
 
   // `shoeCards` in the whole shoe, `cardsLeft` still to deal; the tray holds the difference.
-  void SetShoe(int shoeCards, int cardsLeft);
+  // Its description names the cards only when `tellCards` (the question names them too), and
+  // otherwise how full the tray is to the nearest whole deck.
+  void SetShoe(int shoeCards, int cardsLeft, bool tellCards = true);
   int Discards() const { return shoeCards_ - cardsLeft_; }
 
   // The filled part of the tray, in widget coordinates.
   QRect FilledArea() const;
   QRect TrayArea() const;
 
-  QSize sizeHint() const override { return {76, 112}; }
-  QSize minimumSizeHint() const override { return {50, 80}; }
+  QSize sizeHint() const override { return {84, 190}; }
+  QSize minimumSizeHint() const override { return {56, 150}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +35,7 @@ class DiscardTrayWidget : public QWidget {
   char separator_;
   int shoeCards_ = 52;
   int cardsLeft_ = 52;
+  static constexpr int kTrayDecks = 8;
 };
 
 }  // namespace vorpeth::view

@@ -98,6 +98,8 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   setObjectName(QStringLiteral("frmCountDrill"));
   setAccessibleName(QStringLiteral("Count Drill"));
   setFont(DesignFont("Arial", 9, false));
+  InstallAccessibleFactory();  // before the first of its classes below is made
+  ReadAsWindow(this);
 
   // Everything scrolls inside the window, so that the window fits any screen.
   auto* outer = new QVBoxLayout(this);
@@ -129,7 +131,9 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table->setMinimumHeight(kCardPictureHeight + 24);
   auto* tableRow = new QHBoxLayout(table);
   for (std::size_t i = 0; i < cards_.size(); ++i) {
-    cards_[i] = new QLabel(table);
+    // A graphic to a screen reader, not a label: Orca reads a dialog's unrelated labels out
+    // with every notification in it.
+    cards_[i] = new PictureLabel(table);
     cards_[i]->setFixedSize(kCardPictureWidth, kCardPictureHeight);
     cards_[i]->setAccessibleName(kEmptySlot);
     tableRow->addWidget(cards_[i]);
@@ -144,7 +148,6 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   tableRow->addStretch();
   layout->addWidget(table);
 
-  InstallAccessibleFactory();
   // Named by what they are, their text readable as their value: a verdict cut short in speech
   // can be read again.
   prompt_ = new ValueLabel(QStringLiteral("Prompt"), this);
@@ -162,13 +165,18 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   answerRow->addWidget(answer_, 1);
   start_ = new QPushButton(QStringLiteral("&Start"), this);
   start_->setAccessibleName(QStringLiteral("Start"));
+  // A screen reader reads a button's description when the focus comes to it, as the countdown
+  // begins: the key alone, so that the first card is not kept waiting behind a sentence.
   start_->setToolTip(QStringLiteral("Start an attempt (F5)"));
+  start_->setAccessibleDescription(QStringLiteral("F5"));
   next_ = new QPushButton(QStringLiteral("&Next Cards"), this);
   next_->setAccessibleName(QStringLiteral("Next Cards"));
   next_->setToolTip(QStringLiteral("Deal the next cards (Space)"));
+  next_->setAccessibleDescription(QStringLiteral("Space"));
   stop_ = new QPushButton(QStringLiteral("S&top"), this);
   stop_->setAccessibleName(QStringLiteral("Stop"));
   stop_->setToolTip(QStringLiteral("Stop and answer now, or drop the attempt (Esc)"));
+  stop_->setAccessibleDescription(QStringLiteral("Esc"));
   answerRow->addWidget(start_);
   answerRow->addWidget(next_);
   answerRow->addWidget(stop_);
@@ -180,17 +188,22 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   status_->setMinimumHeight(2 * fontMetrics().height());
   status_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   layout->addWidget(status_);
-  InstallAccessibleFactory();
-  announcer_ = new Announcer(this);
+  // Inside the window's content, not straight in the dialog: Orca says the name of a dialog
+  // before each notification that is its own child.
+  announcer_ = new Announcer(content);
 
   auto* recordRow = new QHBoxLayout;
-  table_ = new QTableWidget(0, 10, this);
+  table_ = new QTableWidget(0, drill::kRecordColumns, this);
   table_->setAccessibleName(QStringLiteral("Session record"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Drill"),
-                                     QStringLiteral("System"), QStringLiteral("Decks"),
-                                     QStringLiteral("Pace"), QStringLiteral("Reached"),
-                                     QStringLiteral("Answer"), QStringLiteral("Right answer"),
-                                     QStringLiteral("Result"), QStringLiteral("Time (s)")});
+  {
+    QStringList headings;
+    for (const std::string_view heading : drill::RecordHeadings()) {
+      QString text = ToQString(heading);
+      text[0] = text[0].toUpper();
+      headings << text;
+    }
+    table_->setHorizontalHeaderLabels(headings);
+  }
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -278,6 +291,16 @@ void DrillWindow::ApplyAppearance() {
   green.setColor(QPalette::Window, appearance.HighContrast() ? HighContrastTable() : TableGreen());
   green.setColor(QPalette::WindowText, Qt::white);
   tableFrame_->setPalette(green);
+  // The results' colours are the plot's, which high contrast makes brighter.
+  const auto& record = drill_.Record();
+  for (int row = 0; row < table_->rowCount() && row < static_cast<int>(record.size()); ++row) {
+    if (QTableWidgetItem* result = table_->item(row, drill::kResultColumn)) {
+      result->setForeground(record[static_cast<std::size_t>(row)].right
+                                ? RecordPlotWidget::RightColour()
+                                : RecordPlotWidget::WrongColour());
+    }
+  }
+  plot_->update();
   ShowModel();
 }
 
@@ -287,7 +310,8 @@ void DrillWindow::CreateSettings(QWidget* box) {
 
   drillChoice_ = new QComboBox(box);
   drillChoice_->setAccessibleName(QStringLiteral("Drill"));
-  for (const DrillKind kind : {DrillKind::Countdown, DrillKind::TrueCount, DrillKind::Bet}) {
+  for (const DrillKind kind : {DrillKind::Countdown, DrillKind::TrueCount, DrillKind::Bet,
+                               DrillKind::KeyCount, DrillKind::DecksLeft}) {
     drillChoice_->addItem(ToQString(drill::DrillName(kind)), static_cast<int>(kind));
   }
   systemChoice_ = new QComboBox(box);
@@ -315,14 +339,24 @@ void DrillWindow::CreateSettings(QWidget* box) {
   ownPace_->setAccessibleName(QStringLiteral("Deal at my own key presses"));
   ownVoice_ = new QCheckBox(QStringLiteral("Spea&k the cards"), box);
   ownVoice_->setAccessibleName(QStringLiteral("Speak the cards in the program's own voice"));
-  toleranceChoice_ = new QComboBox(box);
-  toleranceChoice_->setAccessibleName(QStringLiteral("Tolerance"));
-  for (const auto t : {drill::Tolerance::Exact, drill::Tolerance::NearestHalf,
-                       drill::Tolerance::NearestWhole}) {
-    QString name = ToQString(drill::ToleranceName(t));
+  conventionChoice_ = new QComboBox(box);
+  conventionChoice_->setAccessibleName(QStringLiteral("True count convention"));
+  for (const auto c : {drill::Convention::Floored, drill::Convention::Truncated,
+                       drill::Convention::NearestWhole, drill::Convention::NearestHalf,
+                       drill::Convention::Exact}) {
+    QString name = ToQString(drill::ConventionName(c));
     name[0] = name[0].toUpper();
-    toleranceChoice_->addItem(name, static_cast<int>(t));
+    conventionChoice_->addItem(name, static_cast<int>(c));
   }
+  estimateChoice_ = new QComboBox(box);
+  estimateChoice_->setAccessibleName(QStringLiteral("Judge the decks left to the"));
+  for (const auto e : {drill::DeckEstimate::Half, drill::DeckEstimate::Quarter}) {
+    QString name = ToQString(drill::DeckEstimateName(e));
+    name[0] = name[0].toUpper();
+    estimateChoice_->addItem(name, static_cast<int>(e));
+  }
+  showLeft_ = new QCheckBox(QStringLiteral("Show the cards le&ft"), box);
+  showLeft_->setAccessibleName(QStringLiteral("Show the cards left"));
 
   grid->addWidget(Buddy(QStringLiteral("&Drill:"), drillChoice_), 0, 0);
   grid->addWidget(drillChoice_, 0, 1);
@@ -338,9 +372,12 @@ void DrillWindow::CreateSettings(QWidget* box) {
   grid->addWidget(paceChoice_, 1, 5);
   grid->addWidget(adaptive_, 2, 0, 1, 2);
   grid->addWidget(ownPace_, 2, 2, 1, 2);
-  grid->addWidget(Buddy(QStringLiteral("To&lerance:"), toleranceChoice_), 2, 4);
-  grid->addWidget(toleranceChoice_, 2, 5);
-  grid->addWidget(ownVoice_, 3, 0, 1, 2);
+  grid->addWidget(Buddy(QStringLiteral("True count:"), conventionChoice_), 2, 4);
+  grid->addWidget(conventionChoice_, 2, 5);
+  grid->addWidget(showLeft_, 3, 0, 1, 2);
+  grid->addWidget(Buddy(QStringLiteral("Judge decks to the:"), estimateChoice_), 3, 2);
+  grid->addWidget(estimateChoice_, 3, 3);
+  grid->addWidget(ownVoice_, 3, 4, 1, 2);
 
   connect(drillChoice_, &QComboBox::currentIndexChanged, this, [this] {
     drill_.SetDrill(static_cast<DrillKind>(drillChoice_->currentData().toInt()));
@@ -364,9 +401,14 @@ void DrillWindow::CreateSettings(QWidget* box) {
       status_->setText(QStringLiteral("No voice is installed: the screen reader speaks the cards."));
     }
   });
-  connect(toleranceChoice_, &QComboBox::currentIndexChanged, this, [this] {
-    drill_.SetTolerance(static_cast<drill::Tolerance>(toleranceChoice_->currentData().toInt()));
+  connect(conventionChoice_, &QComboBox::currentIndexChanged, this, [this] {
+    drill_.SetConvention(static_cast<drill::Convention>(conventionChoice_->currentData().toInt()));
   });
+  connect(estimateChoice_, &QComboBox::currentIndexChanged, this, [this] {
+    drill_.SetDeckEstimate(
+        static_cast<drill::DeckEstimate>(estimateChoice_->currentData().toInt()));
+  });
+  connect(showLeft_, &QCheckBox::toggled, this, [this](bool on) { drill_.SetShowCardsLeft(on); });
 }
 
 QWidget* DrillWindow::FocusTarget() const {
@@ -392,7 +434,8 @@ void DrillWindow::ShowModel() {
 
   {
     const QSignalBlocker b1(drillChoice_), b2(systemChoice_), b3(decks_), b4(cardsAtOnce_),
-        b5(holdBack_), b6(paceChoice_), b7(adaptive_), b8(ownPace_), b9(toleranceChoice_);
+        b5(holdBack_), b6(paceChoice_), b7(adaptive_), b8(ownPace_), b9(conventionChoice_),
+        b10(estimateChoice_), b11(showLeft_);
     drillChoice_->setCurrentIndex(drillChoice_->findData(static_cast<int>(s.drill)));
     systemChoice_->setCurrentIndex(systemChoice_->findData(static_cast<int>(s.system)));
     decks_->setValue(s.decks);
@@ -401,7 +444,17 @@ void DrillWindow::ShowModel() {
     paceChoice_->setCurrentIndex(drill_.CountdownPace().Step());
     adaptive_->setChecked(drill_.CountdownPace().Adaptive());
     ownPace_->setChecked(s.ownPace);
-    toleranceChoice_->setCurrentIndex(toleranceChoice_->findData(static_cast<int>(s.tolerance)));
+    conventionChoice_->setCurrentIndex(
+        conventionChoice_->findData(static_cast<int>(s.convention)));
+    estimateChoice_->setCurrentIndex(estimateChoice_->findData(static_cast<int>(s.deckEstimate)));
+    showLeft_->setChecked(s.showCardsLeft);
+  }
+  // The focus goes to the phase's control before any setting it may be on is disabled, so that
+  // it never runs through the settings on its way: a screen reader would name each of them.
+  if (QWidget* target = FocusTarget(); target != lastTarget_) {
+    target->setEnabled(true);
+    lastTarget_ = target;
+    target->setFocus(Qt::OtherFocusReason);
   }
   drillChoice_->setEnabled(ready);
   systemChoice_->setEnabled(ready && s.drill != DrillKind::Bet);
@@ -412,7 +465,10 @@ void DrillWindow::ShowModel() {
   ownVoice_->setEnabled(ready);
   paceChoice_->setEnabled(ready && countdown && !s.ownPace);
   adaptive_->setEnabled(ready && countdown && !s.ownPace);
-  toleranceChoice_->setEnabled(ready && s.drill == DrillKind::TrueCount);
+  conventionChoice_->setEnabled(ready && s.drill == DrillKind::TrueCount);
+  showLeft_->setEnabled(ready && s.drill == DrillKind::TrueCount);
+  estimateChoice_->setEnabled(ready && (s.drill == DrillKind::DecksLeft ||
+                                        (s.drill == DrillKind::TrueCount && !s.showCardsLeft)));
 
   // The table.
   const auto shown = drill_.ShownCards();
@@ -435,10 +491,20 @@ void DrillWindow::ShowModel() {
   // The question stays on the table beside its verdict until the next attempt starts.
   const bool asked = drill_.ShowsQuestion();
   QString question;
+  const QString running = Number(100LL * drill_.QuestionRunningCount(), separator);
   if (asked && s.drill == DrillKind::TrueCount) {
-    question = QStringLiteral("Running count %1\n%2 cards left")
-                   .arg(Number(100LL * drill_.QuestionRunningCount(), separator))
-                   .arg(drill_.QuestionCardsLeft());
+    question = s.showCardsLeft ? QStringLiteral("Running count %1\n%2 cards left")
+                                     .arg(running)
+                                     .arg(drill_.QuestionCardsLeft())
+                               : QStringLiteral("Running count %1\nDecks left: see the tray")
+                                     .arg(running);
+  } else if (asked && s.drill == DrillKind::KeyCount) {
+    question = QStringLiteral("%1, %2 decks\nRunning count %3")
+                   .arg(ToQString(drill_.System().name))
+                   .arg(s.decks)
+                   .arg(running);
+  } else if (asked && s.drill == DrillKind::DecksLeft) {
+    question = QStringLiteral("Decks left?\nSee the tray");
   } else if (asked && s.drill == DrillKind::Bet) {
     question = QStringLiteral("True count %1").arg(Number(drill_.QuestionTrueCount(), separator));
   }
@@ -446,11 +512,13 @@ void DrillWindow::ShowModel() {
   question_->setAccessibleName(question.isEmpty() ? QStringLiteral("Question")
                                                   : QString(question).replace('\n', ", "));
   question_->setVisible(!countdown);
-  tray_->setVisible(s.drill == DrillKind::TrueCount);
-  if (asked && s.drill == DrillKind::TrueCount) {
-    tray_->SetShoe(drill_.ShoeCards(), drill_.QuestionCardsLeft());
+  const bool tray = s.drill == DrillKind::TrueCount || s.drill == DrillKind::DecksLeft;
+  tray_->setVisible(tray);
+  const bool tell = s.drill == DrillKind::TrueCount && s.showCardsLeft;
+  if (asked && tray) {
+    tray_->SetShoe(drill_.ShoeCards(), drill_.QuestionCardsLeft(), tell);
   } else {
-    tray_->SetShoe(drill_.ShoeCards(), drill_.ShoeCards());
+    tray_->SetShoe(drill_.ShoeCards(), drill_.ShoeCards(), tell);
   }
 
   prompt_->setText(ToQString(drill_.Prompt()));
@@ -460,7 +528,9 @@ void DrillWindow::ShowModel() {
   // disabled, so that the focus never passes through another control on its way.
   QWidget* target = FocusTarget();
   target->setEnabled(true);
-  if (drill_.Record().size() != recordShown_) ShowRecord();
+  if (drill_.Record().size() != recordShown_ || plotted_ != static_cast<int>(s.drill)) {
+    ShowRecord();
+  }
   Announce(target);
   start_->setEnabled(ready);
   // Saving waits until nothing runs: a countdown would go on dealing behind the file dialog.
@@ -522,7 +592,9 @@ void DrillWindow::ShowRecord() {
     const auto fields = drill::RecordRow(a, separator);
     for (int column = 0; column < drill::kRecordColumns; ++column) {
       const bool words = column == drill::kDrillColumn || column == drill::kSystemColumn ||
-                         column == drill::kResultColumn;
+                         column == drill::kResultColumn || column == drill::kAskedColumn ||
+                         column == drill::kConventionColumn ||
+                         column == drill::kTimeStampColumn;
       auto* cell = item(ToQString(fields[static_cast<std::size_t>(column)]), !words);
       if (column == drill::kResultColumn) {
         cell->setForeground(a.right ? RecordPlotWidget::RightColour()
@@ -534,7 +606,17 @@ void DrillWindow::ShowRecord() {
   recordShown_ = record.size();
   FitRecordColumns();
   if (!record.empty()) table_->scrollToBottom();
-  plot_->SetRecord(record);
+  plot_->SetRecord(record, drill_.Settings().drill);
+  plotted_ = static_cast<int>(drill_.Settings().drill);
+}
+
+QString DrillWindow::SaveStartPath() const {
+  QString folder = QString::fromStdU16String(drill_.SaveFolder().u16string());
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  }
+  return QDir(folder).filePath(QStringLiteral("count-drill.csv"));
 }
 
 void DrillWindow::changeEvent(QEvent* event) {
@@ -549,15 +631,6 @@ void DrillWindow::FitRecordColumns() {
   const int needed = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                      table_->verticalScrollBar()->sizeHint().width();
   if (needed > table_->minimumWidth()) table_->setMinimumWidth(needed);
-}
-
-QString DrillWindow::SaveStartPath() const {
-  QString folder = QString::fromStdU16String(drill_.SaveFolder().u16string());
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  }
-  return QDir(folder).filePath(QStringLiteral("count-drill.csv"));
 }
 
 void DrillWindow::SaveAsCsv() {

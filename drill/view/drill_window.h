@@ -80,7 +80,9 @@ class DrillWindow : public FormDialog {
   QCheckBox* Adaptive() const { return adaptive_; }
   QCheckBox* OwnPace() const { return ownPace_; }
   QCheckBox* OwnVoice() const { return ownVoice_; }
-  QComboBox* ToleranceChoice() const { return toleranceChoice_; }
+  QComboBox* ConventionChoice() const { return conventionChoice_; }
+  QComboBox* EstimateChoice() const { return estimateChoice_; }
+  QCheckBox* ShowCardsLeft() const { return showLeft_; }
   QLabel* CardView(int index) const { return cards_.at(static_cast<std::size_t>(index)); }
   QLabel* Question() const { return question_; }
   DiscardTrayWidget* Tray() const { return tray_; }
@@ -143,8 +145,11 @@ class DrillWindow : public FormDialog {
   QCheckBox* adaptive_ = nullptr;
   QCheckBox* ownPace_ = nullptr;
   QCheckBox* ownVoice_ = nullptr;
-  QComboBox* toleranceChoice_ = nullptr;
-  std::array<QLabel*, 3> cards_{};
+  QComboBox* conventionChoice_ = nullptr;
+  QComboBox* estimateChoice_ = nullptr;
+  QCheckBox* showLeft_ = nullptr;
+  std::array<QLabel*, 6> cards_{};
+  int plotted_ = -1;  // the drill the plot shows
   QLabel* question_ = nullptr;
   DiscardTrayWidget* tray_ = nullptr;
   QLabel* prompt_ = nullptr;

@@ -17,11 +17,13 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "drill/count_drill.h"
+#include "drill/session_record.h"
 #include "drill/testing/fake_clock.h"
 #include "drill/view/drill_window.h"
 #include "drill/view/record_plot_widget.h"
@@ -130,7 +132,7 @@ TEST_F(DrillAccessTest, WhileAScreenReaderSpeaksThePaceIsHeldAtWhatItCanFollow) 
   window_->SetScreenReaderProbe([&] { return screenReader; });
   window_->StartButton()->click();
   EXPECT_EQ(drill_.DealingPace(), kScreenReaderCardsPerSecond);
-  EXPECT_EQ(window_->DealTimer()->interval(), 500);
+  EXPECT_EQ(window_->DealTimer()->interval(), 1000);
   window_->StopButton()->click();
   screenReader = false;
   window_->AnswerField()->setText("1");
@@ -138,6 +140,21 @@ TEST_F(DrillAccessTest, WhileAScreenReaderSpeaksThePaceIsHeldAtWhatItCanFollow) 
   window_->StartButton()->click();
   EXPECT_EQ(drill_.DealingPace(), 6.0);
   EXPECT_EQ(window_->DealTimer()->interval(), 167);
+}
+
+// Started with the focus on a setting, the focus goes straight to the answer field: it does not run
+// through the settings as each is disabled (a screen reader would name every one of them, and
+// the question after them).
+TEST_F(DrillAccessTest, StartingFromASettingTheFocusGoesStraightToTheControlNeeded) {
+  window_->DrillChoice()->setCurrentIndex(1);  // true count
+  window_->DrillChoice()->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window_->DrillChoice());
+  QSignalSpy moves(qApp, &QApplication::focusChanged);
+  QTest::keyClick(window_, Qt::Key_F5);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
+  EXPECT_EQ(QApplication::focusWidget(), window_->AnswerField());
+  ASSERT_EQ(moves.size(), 1);
+  EXPECT_EQ(moves[0][1].value<QWidget*>(), window_->AnswerField());
 }
 
 // F8 says the cards again: the last ones while dealing, the whole attempt once it is over.
@@ -255,7 +272,14 @@ TEST_F(DrillAccessTest, OnASmallScreenTheWindowFitsAndScrollsToEveryControl) {
 }
 
 TEST_F(DrillAccessTest, HighContrastGivesTheTableAndTheTextsSevenToOne) {
+  window_->DrillChoice()->setCurrentIndex(2);  // bet: one wrong answer in the record
+  window_->StartButton()->click();
+  window_->AnswerField()->setText("5");
+  QTest::keyClick(window_->AnswerField(), Qt::Key_Return);
+  ASSERT_EQ(window_->RecordTable()->rowCount(), 1);
   Appearance::Instance().SetHighContrast(true);
+  const QColor result = window_->RecordTable()->item(0, drill::kResultColumn)->foreground().color();
+  EXPECT_GE(ContrastRatio(result, window_->RecordTable()->palette().color(QPalette::Base)), 7.0);
   QWidget* table = window_->Question()->parentWidget();
   const QPalette t = table->palette();
   EXPECT_GE(ContrastRatio(t.color(QPalette::WindowText), t.color(QPalette::Window)), 7.0);
@@ -268,7 +292,7 @@ TEST_F(DrillAccessTest, HighContrastGivesTheTableAndTheTextsSevenToOne) {
   EXPECT_NE(b.color(QPalette::Disabled, QPalette::ButtonText), b.color(QPalette::Active, QPalette::ButtonText));
   EXPECT_GE(ContrastRatio(b.color(QPalette::Disabled, QPalette::ButtonText), b.color(QPalette::Disabled, QPalette::Button)), 7.0);
   for (const QColor& mark : {RecordPlotWidget::RightColour(), RecordPlotWidget::WrongColour()}) {
-    EXPECT_GE(ContrastRatio(mark, window_->Plot()->palette().color(QPalette::Base)), 3.0);
+    EXPECT_GE(ContrastRatio(mark, window_->Plot()->palette().color(QPalette::Base)), 7.0);
   }
 }
 

@@ -36,6 +36,7 @@
 #include "qtsupport/accessibility.h"
 #include "platform/testing/fake_random.h"
 #include "platform/system/testing/fake_services.h"
+#include "platform/testing/fake_wall_clock.h"
 
 namespace vorpeth::view {
 namespace {
@@ -56,7 +57,7 @@ class DrillWindowTest : public ::testing::Test {
   DrillWindowTest()
       : clock_(std::make_shared<drill::testing::FakeClock>()),
         drill_(std::make_shared<vorpeth::testing::FakeRandom>(std::vector<float>{0.0f}), clock_,
-               LocaleSeparator()) {
+               LocaleSeparator(), std::make_shared<vorpeth::testing::FakeWallClock>()) {
     window_ = new DrillWindow(drill_, alert_);
     window_->show();
     window_->activateWindow();
@@ -142,8 +143,9 @@ TEST_F(DrillWindowTest, AWholeCountdownFromTheKeyboardIsDealtGradedAndRecorded) 
     for (int c = 0; c < table->columnCount(); ++c) cells << table->item(0, c)->text();
     return cells;
   }();
-  EXPECT_EQ(row, QStringList({"1", "Deck countdown", "Hi-Lo", "1", "own", "2", "-1", "0",
-                              "wrong", "25" + Separator() + "5"}));
+  EXPECT_EQ(row, QStringList({"1", "2027-01-02T09:00:00+01:00", "Deck countdown", "Hi-Lo", "1",
+                              "Running count of the 52 cards seen", "", "own", "2", "-1", "0",
+                              "wrong", "25" + Separator() + "5", "0"}));
 
   // Enter on Start begins the next attempt.
   Key(Qt::Key_Return);
@@ -175,29 +177,37 @@ TEST_F(DrillWindowTest, ATimedCountdownDealsFromTheTimerAtThePace) {
 TEST_F(DrillWindowTest, TheTrueCountDrillShowsTheQuestionAndTheTraysDepth) {
   window_->DrillChoice()->setCurrentIndex(1);
   window_->Decks()->setValue(4);
-  window_->ToleranceChoice()->setCurrentIndex(2);
+  EXPECT_EQ(window_->ConventionChoice()->currentText(), "Floored");
+  EXPECT_FALSE(window_->ShowCardsLeft()->isChecked());
   EXPECT_FALSE(window_->CardView(0)->isVisible());
   Key(Qt::Key_F5);
   ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
-  // All draws 0: thirteen cards dealt of 208.
-  EXPECT_EQ(window_->Question()->text(), "Running count 0\n195 cards left");
+  // All draws 0: thirteen cards dealt of 208. The number stays hidden: the tray tells the decks.
+  EXPECT_EQ(window_->Question()->text(), "Running count 0\nDecks left: see the tray");
   EXPECT_TRUE(window_->Tray()->isVisible());
   EXPECT_EQ(window_->Tray()->Discards(), 13);
-  EXPECT_EQ(window_->Tray()->accessibleDescription(),
-            "13 of 208 cards in the tray, about 0" + Separator() + "5 of 4 decks");
+  EXPECT_EQ(window_->Tray()->accessibleDescription(), "A tray of a 4-deck shoe, filled to about 0 decks");
+  // To scale: the tray holds eight decks, so 13 cards fill 13 / 416 of it, whatever the shoe.
   const QRect tray = window_->Tray()->TrayArea();
-  EXPECT_NEAR(window_->Tray()->FilledArea().height(), (tray.height() - 4) * 13 / 208.0, 1.0);
+  EXPECT_NEAR(window_->Tray()->FilledArea().height(), (tray.height() - 4) * 13 / 416.0, 1.0);
   const QImage picture = window_->Tray()->grab().toImage();
   const QRect filled = window_->Tray()->FilledArea();
   EXPECT_EQ(picture.pixelColor(filled.center()), QColor(250, 250, 240));
   EXPECT_NE(picture.pixelColor(filled.center().x(), filled.top() - 5), QColor(250, 250, 240));
-  Type("0.3");
+  Type("0");
   Key(Qt::Key_Return);
   ASSERT_EQ(drill_.Record().size(), 1u);
-  EXPECT_TRUE(drill_.Record()[0].right) << "nearest whole takes 0.3 for 0";
-  EXPECT_EQ(window_->Question()->text(), "Running count 0\n195 cards left")
+  EXPECT_TRUE(drill_.Record()[0].right);
+  EXPECT_EQ(window_->Question()->text(), "Running count 0\nDecks left: see the tray")
       << "the question stays beside its verdict";
   EXPECT_TRUE(window_->Status()->text().startsWith("Right: the true count is 0"));
+
+  // Shown, the cards left are on the table and in the tray's description.
+  window_->ShowCardsLeft()->setChecked(true);
+  Key(Qt::Key_F5);
+  EXPECT_EQ(window_->Question()->text(), "Running count 0\n195 cards left");
+  EXPECT_EQ(window_->Tray()->accessibleDescription(),
+            "13 of 208 cards in the tray, about 0" + Separator() + "5 of 4 decks");
 }
 
 TEST(DiscardTrayTest, WritesItsNumbersWithTheDrillsSeparatorWhateverTheLocale) {
@@ -222,7 +232,7 @@ TEST_F(DrillWindowTest, ThePlotShowsEachAttemptsTimeAndVerdict) {
   ASSERT_EQ(drill_.Record().size(), 3u);
   RecordPlotWidget* plot = window_->Plot();
   EXPECT_EQ(plot->accessibleDescription(),
-            "3 attempts shown, 2 right; the last took 4" + Separator() + "5 s, right.");
+            "3 Bet attempts shown, 2 right; the last took 4" + Separator() + "5 s, right.");
   const std::vector<QPointF> places = plot->PointPlaces();
   ASSERT_EQ(places.size(), 3u);
   // Left to right, and the six-second attempt highest.
@@ -377,7 +387,9 @@ TEST_F(DrillWindowTest, EveryElementHasAnAccessibleName) {
       {window_->Decks(), "Decks"},              {window_->CardsAtOnce(), "Cards at once"},
       {window_->HoldBack(), "Cards held back"}, {window_->PaceChoice(), "Pace"},
       {window_->Adaptive(), "Adaptive pace"},   {window_->OwnPace(), "Deal at my own key presses"},
-      {window_->ToleranceChoice(), "Tolerance"}, {window_->AnswerField(), "Your answer"},
+      {window_->ConventionChoice(), "True count convention"},
+      {window_->EstimateChoice(), "Judge the decks left to the"},
+      {window_->ShowCardsLeft(), "Show the cards left"}, {window_->AnswerField(), "Your answer"},
   };
   for (const auto& [widget, name] : settings) {
     EXPECT_EQ(widget->accessibleName(), name);
@@ -437,6 +449,23 @@ TEST_F(DrillWindowTest, ClosingKeepsTheRecordForTheNextWindow) {
   window_ = new DrillWindow(drill_, alert_);
   EXPECT_EQ(window_->RecordTable()->rowCount(), 1);
   EXPECT_EQ(window_->DrillChoice()->currentIndex(), 2);
+}
+
+// Not a check: with VORPETH_SCREENSHOTS set to a folder, the window with a true-count question
+// of a six-deck shoe (the tray to scale), and with six cards of a countdown, as pictures.
+TEST_F(DrillWindowTest, Pictures) {
+  const QString folder = qEnvironmentVariable("VORPETH_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "VORPETH_SCREENSHOTS names no folder";
+  window_->DrillChoice()->setCurrentIndex(1);
+  window_->Decks()->setValue(6);
+  drill_.Start();
+  drill_.Answer("0");
+  EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/drill-true-count.png")));
+  window_->DrillChoice()->setCurrentIndex(0);
+  window_->CardsAtOnce()->setValue(6);
+  window_->OwnPace()->setChecked(true);
+  drill_.Start();
+  EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/drill-six-cards.png")));
 }
 
 }  // namespace

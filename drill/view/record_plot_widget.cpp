@@ -1,5 +1,7 @@
 #include "drill/view/record_plot_widget.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include <QPainterPath>
 
 #include "drill/answer_text.h"
+#include "qtsupport/appearance.h"
 #include "drill/record_plot.h"
 #include "qtsupport/to_qstring.h"
 
@@ -156,33 +159,41 @@ RecordPlotWidget::RecordPlotWidget(char decimalSeparator, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// In high contrast, brighter marks: 15:1 and 7.1:1 on the black.
 const QColor& RecordPlotWidget::RightColour() {
   static const QColor colour(0, 140, 0);
-  return colour;
+  static const QColor bright(0, 255, 0);
+  return Appearance::Instance().HighContrast() ? bright : colour;
 }
 
 const QColor& RecordPlotWidget::WrongColour() {
   static const QColor colour(210, 0, 0);
-  return colour;
+  static const QColor bright(255, 96, 96);
+  return Appearance::Instance().HighContrast() ? bright : colour;
 }
 
 QString RecordPlotWidget::Seconds(long long hundredths) const {
   return ToQString(drill::HundredthsText(hundredths, separator_)) + QStringLiteral(" s");
 }
 
-void RecordPlotWidget::SetRecord(const std::vector<drill::Attempt>& record) {
+void RecordPlotWidget::SetRecord(const std::vector<drill::Attempt>& record, drill::DrillKind drill) {
   record_ = record;
-  const drill::RecordPlot plot = drill::PlotOf(record_);
+  drill_ = drill;
+  const drill::RecordPlot plot = drill::PlotOf(record_, drill_);
   int right = 0;
   for (const auto& point : plot.points) right += point.right ? 1 : 0;
-  QString summary = QStringLiteral("No attempts yet.");
-  if (!record_.empty()) {
-    summary = QStringLiteral("%1 %2 shown, %3 right; the last took %4, %5.")
+  const QString name = ToQString(drill::DrillName(drill_));
+  QString summary = QStringLiteral("No %1 attempts yet.").arg(name);
+  const auto last = std::find_if(record_.rbegin(), record_.rend(),
+                                 [this](const drill::Attempt& a) { return a.drill == drill_; });
+  if (last != record_.rend()) {
+    summary = QStringLiteral("%1 %2 %3 shown, %4 right; the last took %5, %6.")
                   .arg(plot.points.size())
+                  .arg(name)
                   .arg(plot.points.size() == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"))
                   .arg(right)
-                  .arg(Seconds(drill::TimeHundredths(record_.back().time)))
-                  .arg(record_.back().right ? QStringLiteral("right") : QStringLiteral("wrong"));
+                  .arg(Seconds(drill::TimeHundredths(last->time)))
+                  .arg(last->right ? QStringLiteral("right") : QStringLiteral("wrong"));
   }
   if (summary != accessibleDescription()) setAccessibleDescription(summary);
   QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
@@ -191,13 +202,18 @@ void RecordPlotWidget::SetRecord(const std::vector<drill::Attempt>& record) {
 }
 
 int RecordPlotWidget::ShownRows() const {
-  return static_cast<int>(drill::PlotOf(record_).points.size());
+  return static_cast<int>(drill::PlotOf(record_, drill_).points.size());
 }
 
 QString RecordPlotWidget::CellText(int row, int column) const {
-  const std::size_t shown = drill::PlotOf(record_).points.size();
+  // The attempts of the plotted drill, the last of them as many as the plot shows.
+  std::vector<const drill::Attempt*> ofDrill;
+  for (const drill::Attempt& a : record_) {
+    if (a.drill == drill_) ofDrill.push_back(&a);
+  }
+  const std::size_t shown = drill::PlotOf(record_, drill_).points.size();
   if (row < 0 || static_cast<std::size_t>(row) >= shown) return {};
-  const drill::Attempt& a = record_[record_.size() - shown + static_cast<std::size_t>(row)];
+  const drill::Attempt& a = *ofDrill[ofDrill.size() - shown + static_cast<std::size_t>(row)];
   switch (column) {
     case 0:
       return QString::number(a.number);
@@ -213,7 +229,7 @@ QString RecordPlotWidget::CellText(int row, int column) const {
 QRectF RecordPlotWidget::PlotArea() const {
   // Room for the labels in the widget's font, which grows with the text scale.
   const QFontMetrics metrics(font());
-  const double top = drill::PlotOf(record_).topSeconds;
+  const double top = drill::PlotOf(record_, drill_).topSeconds;
   const int left = std::max(kLeftMargin, metrics.horizontalAdvance(Seconds(drill::ToHundredths(top / 2))) + 11);
   const int above = std::max(kTopMargin, metrics.height() / 2 + 2);
   const int below = std::max(kBottomMargin, metrics.height() + 6);
@@ -224,7 +240,7 @@ std::vector<QPointF> RecordPlotWidget::PointPlaces() const {
   // The marks keep clear of the axis and of the right edge.
   const QRectF area = PlotArea().adjusted(2 * kMark, 0, -2 * kMark, 0);
   std::vector<QPointF> places;
-  for (const drill::PlotPoint& p : drill::PlotOf(record_).points) {
+  for (const drill::PlotPoint& p : drill::PlotOf(record_, drill_).points) {
     places.emplace_back(area.left() + p.x * area.width(), area.bottom() - p.y * area.height());
   }
   return places;
@@ -234,7 +250,7 @@ void RecordPlotWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Base));
   const QRectF area = PlotArea();
-  const drill::RecordPlot plot = drill::PlotOf(record_);
+  const drill::RecordPlot plot = drill::PlotOf(record_, drill_);
   const QColor ink = palette().color(QPalette::Text);
 
   // Axes, the time axis labelled at 0, half and top.
@@ -251,7 +267,7 @@ void RecordPlotWidget::paintEvent(QPaintEvent* /*event*/) {
   }
   painter.drawText(QRectF(area.left(), area.bottom() + 3, area.width(), height() - area.bottom() - 3),
                    Qt::AlignHCenter | Qt::AlignTop,
-                   record_.empty() ? QStringLiteral("no attempts yet")
+                   plot.points.empty() ? QStringLiteral("no attempts of this drill yet")
                                    : QStringLiteral("time per attempt"));
 
   const std::vector<QPointF> places = PointPlaces();

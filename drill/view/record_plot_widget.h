@@ -19,7 +19,8 @@ class RecordPlotWidget : public QWidget {
   // Its times are written with `decimalSeparator`, the drill's.
   explicit RecordPlotWidget(char decimalSeparator = '.', QWidget* parent = nullptr);
 
-  void SetRecord(const std::vector<drill::Attempt>& record);
+  // Plots the attempts of `drill` alone, on their own scale.
+  void SetRecord(const std::vector<drill::Attempt>& record, drill::DrillKind drill);
 
   // Where the plot draws each shown attempt, in widget coordinates, for tests and for the mouse.
   std::vector<QPointF> PointPlaces() const;
@@ -44,6 +45,7 @@ class RecordPlotWidget : public QWidget {
 
   char separator_;
   std::vector<drill::Attempt> record_;
+  drill::DrillKind drill_ = drill::DrillKind::Countdown;
 };
 
 }  // namespace vorpeth::view

@@ -70,7 +70,7 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(progress::ProgressStore& store, const progress::WallClock& clock,
+ProgressWindow::ProgressWindow(progress::ProgressStore& store, const WallClock& clock,
                                Alert& alert, char decimalSeparator, QWidget* parent)
     : QWidget(parent, Qt::Window),
       store_(store),

@@ -12,9 +12,9 @@ class QTableWidget;
 
 namespace vorpeth {
 class Alert;
+class WallClock;
 namespace progress {
 class ProgressStore;
-class WallClock;
 }  // namespace progress
 }  // namespace vorpeth
 
@@ -32,7 +32,7 @@ class ProgressWindow : public QWidget {
 
  public:
   // The store and the clock must outlive the window; failures are told through `alert`.
-  ProgressWindow(progress::ProgressStore& store, const progress::WallClock& clock, Alert& alert,
+  ProgressWindow(progress::ProgressStore& store, const WallClock& clock, Alert& alert,
                  char decimalSeparator, QWidget* parent = nullptr);
 
   // Reads the store again (after an attempt is kept), keeping the chosen drill and span.
@@ -71,7 +71,7 @@ class ProgressWindow : public QWidget {
   void DeleteClicked();
 
   progress::ProgressStore& store_;
-  const progress::WallClock& clock_;
+  const WallClock& clock_;
   Alert& alert_;
   char separator_;
   std::function<QString()> chooseFile_;

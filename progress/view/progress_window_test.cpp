@@ -14,7 +14,8 @@
 
 #include "platform/testing/fake_alert.h"
 #include "progress/history_csv.h"
-#include "progress/testing/fake_wall_clock.h"
+#include "progress/store.h"
+#include "platform/testing/fake_wall_clock.h"
 #include "progress/view/day_plot_widget.h"
 #include "testing/unnamed_widgets.h"
 
@@ -77,7 +78,7 @@ struct SixtyDays {
     clock.Set({1'798'876'800'000 + 12 * 3'600'000, 60});
   }
   progress::MemoryStore store;
-  progress::testing::FakeWallClock clock;
+  vorpeth::testing::FakeWallClock clock;
   int practiceDays = 0;
 };
 

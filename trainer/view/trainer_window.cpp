@@ -273,6 +273,15 @@ void TrainerWindow::CreateActions() {
     addAction(action);
     connect(action, &QAction::triggered, button, &QPushButton::click);
   }
+  // Says the last announcement again, for a player whose next key cut it short.
+  auto* again = new QAction(QStringLiteral("Say again"), this);
+  again->setObjectName(QStringLiteral("sayAgainKey"));
+  again->setShortcut(QKeySequence(kSayAgainKey));
+  again->setShortcutContext(Qt::WindowShortcut);
+  addAction(again);
+  connect(again, &QAction::triggered, this, [this] {
+    if (!announcer_->Text().isEmpty()) announcer_->Announce(announcer_->Text());
+  });
 }
 
 void TrainerWindow::CreateMenus() {

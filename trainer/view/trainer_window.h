@@ -34,7 +34,8 @@ class Announcer;
 // spoken by a notification that has no look of its own.
 //
 // Keys: Return and keypad Enter press the focused button, as Space does; F5 presses Deal, F6
-// Show Counts and F7 ReShuffle from anywhere in the window; F10 opens the menus. They draw nothing
+// Show Counts and F7 ReShuffle from anywhere in the window; F8 says the last announcement again;
+// F10 opens the menus. They draw nothing
 // on screen.
 class TrainerWindow : public QMainWindow {
   Q_OBJECT
@@ -74,6 +75,8 @@ class TrainerWindow : public QMainWindow {
   static constexpr Qt::Key kReShuffleKey = Qt::Key_F7;
   // Opens the menu bar's first menu.
   static constexpr Qt::Key kMenuKey = Qt::Key_F10;
+  // Says the last announcement again.
+  static constexpr Qt::Key kSayAgainKey = Qt::Key_F8;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QSignalSpy>
 #include <memory>
 #include <vector>
 
@@ -223,6 +224,11 @@ TEST_F(TrainerAccessTest, EachPressIsAnnouncedByANotificationThatDrawsNothing) {
   EXPECT_TRUE(Showing(announcer));
   window->cmdShowCounts()->click();
   EXPECT_EQ(Name(announcer), "Running count 1, true count 0.13, table total 1, bet 1 Unit.");
+  // F8 says it again, for a player whose next key cut it short.
+  QSignalSpy again(announcer, &Announcer::Announced);
+  QTest::keyClick(window.get(), TrainerWindow::kSayAgainKey);
+  ASSERT_EQ(again.size(), 1);
+  EXPECT_EQ(again[0][0].toString(), "Running count 1, true count 0.13, table total 1, bet 1 Unit.");
   window->cmdShuffle()->click();
   EXPECT_EQ(Name(announcer), "Cards Left 416, Decks Left 8.");
   EXPECT_TRUE(announcer->size().isEmpty());

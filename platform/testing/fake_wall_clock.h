@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdint>
 
-#include "progress/store.h"
+#include "platform/wall_clock.h"
 
-namespace vorpeth::progress::testing {
+namespace vorpeth::testing {
 
 // A wall clock that stands where the test puts it: 2027-01-02 09:00 at UTC+1 to begin with.
 class FakeWallClock final : public WallClock {
@@ -18,4 +18,4 @@ class FakeWallClock final : public WallClock {
   TimeStamp now_{1'798'876'800'000, 60};
 };
 
-}  // namespace vorpeth::progress::testing
+}  // namespace vorpeth::testing
