@@ -483,7 +483,7 @@ void TableWindow::Refresh() {
                       .arg(session_->Bet())
                       .arg(settings.tableMin)
                       .arg(settings.tableMax)
-                      .arg(session_->CardsLeft()));
+                      .arg(session_->ShownCardsLeft()));
   const QString chipNames[] = {QStringLiteral("+$%1").arg(settings.tableMin), QStringLiteral("+$%1").arg(5 * settings.tableMin),
                                QStringLiteral("+$%1").arg(25 * settings.tableMin)};
   for (std::size_t i = 0; i < chips_.size(); ++i) {
