@@ -202,6 +202,16 @@ TableWindow::TableWindow(std::shared_ptr<table::Clock> clock, std::uint64_t seed
   BuildSettings(settings);
   outer->addWidget(settings);
 
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  close_ = new QPushButton(QStringLiteral("&Close"));
+  close_->setAccessibleName(QStringLiteral("Close"));
+  bottom->addWidget(close_);
+  outer->addLayout(bottom);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+
   announcer_ = new Announcer(this);
   timer_ = new QTimer(this);
   timer_->setSingleShot(true);

@@ -224,5 +224,25 @@ TEST(TableWindow, ABadSpreadIsRefusedAndTheSittingGoesOn) {
   EXPECT_FALSE(f.window->Verdict()->text().isEmpty());
 }
 
+// Close (Alt+C) and Esc each close the window, as in the other windows.
+TEST(TableWindow, CloseAndEscCloseTheWindow) {
+  Fixture f;
+  f.window->setAttribute(Qt::WA_DeleteOnClose, false);  // shown again for the second way
+  QPushButton* close = f.window->CloseButton();
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->accessibleName(), QStringLiteral("Close"));
+  for (const bool byEsc : {false, true}) {
+    f.window->show();
+    QApplication::setActiveWindow(f.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, byEsc ? Qt::Key_Escape : Qt::Key_C, byEsc ? Qt::NoModifier : Qt::AltModifier);
+    // A button's access key clicks it as a click looks: after a moment.
+    for (int i = 0; i < 50 && f.window->isVisible(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(f.window->isVisible()) << (byEsc ? "Esc" : "Alt+C");
+  }
+}
+
 }  // namespace
 }  // namespace vorpeth::view
