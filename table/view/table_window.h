@@ -56,11 +56,13 @@ class TableWindow : public QWidget {
   QPushButton* DeclineButton() const { return decline_; }
   QPushButton* ContinueButton() const { return continue_; }
   QPushButton* ApplyButton() const { return apply_; }
+  QLineEdit* SpreadField() const { return spread_; }
   QPushButton* CloseButton() const { return close_; }
   QLineEdit* CountAnswer() const { return countAnswer_; }
   QLabel* Verdict() const { return verdict_; }
   QLabel* Summary() const { return summary_; }
   QLabel* Money() const { return money_; }
+  // "Dealer", then "Dealer: 17" once the dealer's hand has a total.
   QLabel* DealerTotal() const { return dealerTotal_; }
   HandView* DealerHand() const { return dealer_; }
   const std::vector<HandView*>& SeatHands(int seat) const { return seatHands_.at(static_cast<std::size_t>(seat)); }
@@ -77,6 +79,7 @@ class TableWindow : public QWidget {
   void ChangeBet(int units);
   void BuildTable();
   void BuildSettings(QWidget* box);
+  void FitTextFields();
   void OnTimer();
   void Act(Action action);
   void DealOrContinue();
