@@ -30,12 +30,14 @@ void FindIndex(const StrategyCell& cell, bool surrenderAllowed, int count, PlayG
       (grade.right == Action::Surrender || grade.basic == Action::Surrender || grade.chosen == Action::Surrender)) {
     grade.index = cell.surrenderAt;
     grade.indexAtOrBelow = false;
+    grade.indexPlay = Play::SurrenderHit;
     return;
   }
   if (surrenderAllowed && cell.surrenderUpTo != 127 &&
       (grade.right == Action::Surrender || grade.basic == Action::Surrender)) {
     grade.index = cell.surrenderUpTo;
     grade.indexAtOrBelow = true;
+    grade.indexPlay = Play::SurrenderHit;
     return;
   }
   const Deviation* decided = nullptr;
@@ -49,6 +51,15 @@ void FindIndex(const StrategyCell& cell, bool surrenderAllowed, int count, PlayG
     grade.indexAtOrBelow = decided->atOrBelow;
     grade.indexPlay = decided->play;
   }
+}
+
+// Where `action` holds by the index that decided the grade: "from +3 up" on the index play's
+// side, "below +3" on the other.
+std::string Where(const PlayGrade& grade, Action action) {
+  const bool indexSide = grade.indexPlay && FirstAction(*grade.indexPlay) == action;
+  const std::string n = SignedCount(*grade.index);
+  if (indexSide) return "from " + n + (grade.indexAtOrBelow ? " down" : " up");
+  return (grade.indexAtOrBelow ? "above " : "below ") + n;
 }
 
 }  // namespace
@@ -85,7 +96,11 @@ PlayGrade Grader::GradePlay(const Hand& hand, CardCode up, ActionSet allowed, in
                          chosen == counted_->Decide(hand, up, allowed, count - 20);
   FindIndex(cell, allowed.Has(Action::Surrender), count, g);
   if (chosen != g.right) {
-    g.kind = (g.right != g.basic || (indexCell && g.index)) ? MistakeKind::Index : MistakeKind::Basic;
+    // Not surrendering where basic strategy surrenders too is a basic mistake: only the surrender
+    // is the index play there, so another play is no index play taken too soon.
+    const bool missedBasicSurrender = g.right == Action::Surrender && g.basic == Action::Surrender;
+    g.kind = (g.right != g.basic || (indexCell && g.index && !missedBasicSurrender)) ? MistakeKind::Index
+                                                                                       : MistakeKind::Basic;
     if (unseen != nullptr) {
       try {
         std::vector<int> values;
@@ -109,15 +124,14 @@ PlayGrade Grader::GradePlay(const Hand& hand, CardCode up, ActionSet allowed, in
   } else {
     g.text = "Mistake: " + Verb(chosen) + " on " + situation + ". Right: " + Verb(g.right);
     if (g.kind == MistakeKind::Index && g.index && g.right != g.basic) {
-      g.text += ", the index play from " + SignedCount(*g.index) + (g.indexAtOrBelow ? " down" : " up") + ", at " + at;
+      g.text += ", the index play " + Where(g, g.right) + ", at " + at;
     } else if (g.kind == MistakeKind::Index && g.index) {
-      // The play made is this cell's index play, at a count where it does not hold. A deviation
-      // that gives back the basic play means the index play holds on the other side of it.
-      const bool givesBasic = g.indexPlay && FirstAction(*g.indexPlay) == g.basic;
-      const bool upward = g.indexAtOrBelow ? givesBasic : !givesBasic;
-      g.text += ", basic strategy: " + Verb(chosen) + " is the index play only " +
-                (upward ? "from " + SignedCount(*g.index) + " up" : "below " + SignedCount(*g.index)) +
+      // The play made is this cell's index play, at a count where it does not hold.
+      g.text += ", basic strategy: " + Verb(chosen) + " is the index play only " + Where(g, chosen) +
                 ", and this is " + at;
+    } else if (g.index && g.indexPlay && FirstAction(*g.indexPlay) == g.right) {
+      // Basic strategy and the index agree at this count.
+      g.text += ", basic strategy and the index play " + Where(g, g.right) + "; this is " + at;
     } else {
       g.text += ", basic strategy";
     }

@@ -79,30 +79,64 @@ const Deal kDeals[] = {
     {false, "Ac Ad As", 0, Action::Split, Action::Split},
 };
 
+// Deals `cards` (the player's two cards, the up card, then any hits) and grades `chosen` at the
+// decision after the hits, at true count `count`.
+PlayGrade GradeDeal(bool h17, const char* cards, int count, Action chosen) {
+  const Tables& t = h17 ? H17() : S17();
+  PlayRules rules = ToPlayRules(t.rules);
+  TableShoe shoe(8, 0.75, 1);
+  Round round(rules, shoe);
+  std::vector<CardCode> codes;
+  std::string names(cards);
+  for (std::size_t at = 0; at < names.size(); at += 3) codes.push_back(testing::C(names.substr(at, 2)));
+  // Deal order: player, up card, player, hole card (a Two, which never makes a blackjack);
+  // then any hits.
+  std::vector<CardCode> order = {codes[0], codes[2], codes[1], testing::C("2h")};
+  order.insert(order.end(), codes.begin() + 3, codes.end());
+  shoe.StackNext(order);
+  round.Deal(std::vector<std::int32_t>{1});
+  if (round.Next() == Step::Insurance) round.Insure(false);
+  for (std::size_t hit = 3; hit < codes.size(); ++hit) round.Act(Action::Hit);
+  EXPECT_EQ(round.Next(), Step::Play) << cards;
+  const Grader grader(t.rules, t.basic, t.counted, "true count");
+  return grader.GradePlay(round.HandAt(0, 0), round.DealerUpCard(), round.Allowed(), 1, count, chosen, nullptr);
+}
+
 TEST(Grader, ATableOfDealsAtS17AndH17) {
   for (const Deal& d : kDeals) {
-    const Tables& t = d.h17 ? H17() : S17();
-    PlayRules rules = ToPlayRules(t.rules);
-    TableShoe shoe(8, 0.75, 1);
-    Round round(rules, shoe);
-    std::vector<CardCode> codes;
-    std::string names(d.cards);
-    for (std::size_t at = 0; at < names.size(); at += 3) codes.push_back(testing::C(names.substr(at, 2)));
-    // Deal order: player, up card, player, hole card (a Two, which never makes a blackjack);
-    // then any hits.
-    std::vector<CardCode> order = {codes[0], codes[2], codes[1], testing::C("2h")};
-    order.insert(order.end(), codes.begin() + 3, codes.end());
-    shoe.StackNext(order);
-    round.Deal(std::vector<std::int32_t>{1});
-    if (round.Next() == Step::Insurance) round.Insure(false);
-    for (std::size_t hit = 3; hit < codes.size(); ++hit) round.Act(Action::Hit);
-    ASSERT_EQ(round.Next(), Step::Play) << d.cards;
-    const Hand& hand = round.HandAt(0, 0);
-    const Grader grader(t.rules, t.basic, t.counted, "true count");
-    const PlayGrade right = grader.GradePlay(hand, round.DealerUpCard(), round.Allowed(), 1, d.count, d.right, nullptr);
+    const PlayGrade right = GradeDeal(d.h17, d.cards, d.count, d.right);
     EXPECT_EQ(right.right, d.right) << d.cards << (d.h17 ? " H17" : " S17") << " at " << d.count;
     EXPECT_EQ(right.basic, d.basic) << d.cards << (d.h17 ? " H17" : " S17") << " at " << d.count;
     EXPECT_EQ(right.kind, MistakeKind::None) << right.text;
+  }
+}
+
+// Surrender's index plays, where the verdict must name the right play and the side of the index
+// it holds on. Eight decks S17: 15 v 10 surrenders from 0 up (the Fab 4), as basic strategy
+// surrenders it; 14 v 10 surrenders only at a high count, basic strategy hits it.
+TEST(Grader, SurrenderVerdictsNameTheRightPlayAndSide) {
+  struct Case {
+    const char* cards;
+    int count;
+    Action chosen;
+    MistakeKind kind;
+    Action right;
+    const char* says;
+  } const cases[] = {
+      {"Tc 5d Js", 0, Action::Hit, MistakeKind::Basic, Action::Surrender,
+       "Mistake: hit on hard 15 against a 10. Right: surrender, basic strategy and the index play from 0 up; "
+       "this is true count 0."},
+      {"Tc 5d Js", -1, Action::Surrender, MistakeKind::Index, Action::Hit,
+       "Mistake: surrender on hard 15 against a 10. Right: hit, the index play below 0, at true count -1."},
+      {"Tc 4d Ts", 0, Action::Surrender, MistakeKind::Index, Action::Hit,
+       "Mistake: surrender on hard 14 against a 10. Right: hit, basic strategy: surrender is the index play "
+       "only from +"},
+  };
+  for (const Case& c : cases) {
+    const PlayGrade g = GradeDeal(false, c.cards, c.count, c.chosen);
+    EXPECT_EQ(g.kind, c.kind) << g.text;
+    EXPECT_EQ(g.right, c.right) << g.text;
+    EXPECT_EQ(g.text.substr(0, std::string(c.says).size()), c.says);
   }
 }
 

@@ -36,7 +36,8 @@ std::string SignedDollars(Tenths tenths) { return (tenths < 0 ? "-" : "+") + Dol
 std::string CardName(CardCode card) { return Card().ShowCard(card); }
 
 std::string TotalText(const Hand& hand) {
-  if (hand.Natural()) return "blackjack";
+  // Told as each card comes, before the round has marked its naturals.
+  if (hand.Natural() || (hand.Size() == 2 && hand.Total() == 21 && !hand.FromSplit())) return "blackjack";
   if (hand.Busted()) return "bust";
   return (hand.Soft() ? "soft " : "") + std::to_string(hand.Total());
 }
@@ -522,6 +523,13 @@ bool TableSession::Tick() {
     }
   }
   return changed;
+}
+
+int TableSession::ShownCardsLeft() const {
+  using Kind = RoundEvent::Kind;
+  int queued = 0;
+  for (const Queued& q : queue_) queued += q.event.kind == Kind::Card || q.event.kind == Kind::HoleCard;
+  return shoe_.CardsLeft() + queued;
 }
 
 std::optional<std::chrono::milliseconds> TableSession::NextDue() const {

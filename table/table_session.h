@@ -158,6 +158,8 @@ class TableSession : private RoundListener {
   // unbalanced system.
   int PlayingCount() const;
   int CardsLeft() const { return shoe_.CardsLeft(); }
+  // The shoe as the table shows it: the cards still queued to come out are not yet dealt.
+  int ShownCardsLeft() const;
   const ShoeSummary& CurrentShoe() const { return shoeSummary_; }
   const ShoeSummary& Session() const { return sessionSummary_; }
   const std::vector<ShoeSummary>& Shoes() const { return shoes_; }

@@ -170,6 +170,56 @@ TEST(TableSession, CardsComeAtTheDealingPaceAndAreAnnouncedInDealOrder) {
   EXPECT_NE(table.Phase(), TablePhase::Dealing);
 }
 
+// The shoe's figure follows the cards onto the table, not the game ahead of them.
+TEST(TableSession, TheCardsLeftFallAsTheCardsComeOut) {
+  TableSettings s = Quick();
+  s.pace = 700ms;
+  auto clock = std::make_shared<testing::FakeClock>();
+  TableSession table(s, clock, 3);
+  const int before = table.ShownCardsLeft();
+  EXPECT_EQ(before, table.CardsLeft());
+  table.Deal();
+  ASSERT_LT(table.CardsLeft(), before - 6);  // the game has dealt the round's first cards
+  EXPECT_EQ(table.ShownCardsLeft(), before);
+  for (int shown = 1; shown <= 3; ++shown) {
+    clock->Advance(700ms);
+    table.Tick();
+    EXPECT_EQ(table.ShownCardsLeft(), before - shown);
+  }
+  clock->Advance(60s);
+  table.Tick();
+  EXPECT_EQ(table.ShownCardsLeft(), table.CardsLeft());
+}
+
+// A blackjack is called one as its second card comes, for the player and the dealer alike.
+TEST(TableSession, ABlackjackIsShownAsABlackjack) {
+  auto clock = std::make_shared<testing::FakeClock>();
+  TableSession table(Quick(), clock, 5);
+  const StrategyTables basic = MakeStrategyTables(BasicStrategy(table.Settings().rules), nullptr, IndexSet::None);
+  int naturals = 0;
+  for (int round = 0; round < 400 && naturals < 3; ++round) {
+    if (table.Phase() == TablePhase::Insurance) table.Insure(false);
+    while (table.Phase() == TablePhase::Playing) table.Act(BasicPlay(basic, table));
+    if (table.Phase() == TablePhase::CountCheck) table.AnswerCount(table.RunningCount());
+    if (table.Phase() == TablePhase::ShoeOver || table.Phase() == TablePhase::Stopped) table.Continue();
+    if (table.Phase() != TablePhase::Betting) continue;
+    table.Deal();
+    table.Tick();
+    const ShownHand& hand = table.Shown().seats[1].hands.at(0);
+    ASSERT_EQ(hand.cards.size(), 2u);
+    const int hard = CardValue(hand.cards[0]) + CardValue(hand.cards[1]);
+    if (hard == 11 && (CardValue(hand.cards[0]) == 1 || CardValue(hand.cards[1]) == 1)) {
+      ++naturals;
+      EXPECT_EQ(hand.total, "blackjack");
+      const bool said = std::ranges::any_of(table.TakeAnnouncements(), [](const std::string& text) {
+        return text.starts_with("You: ") && text.ends_with(", blackjack");
+      });
+      EXPECT_TRUE(said);
+    }
+  }
+  EXPECT_EQ(naturals, 3);
+}
+
 TEST(TableSession, TheShuffleAsksForTheRunningCountAndGradesIt) {
   TableSettings s = Quick();
   s.countChecks = CountCheckWhen::AtShuffle;

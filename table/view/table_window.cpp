@@ -202,6 +202,16 @@ TableWindow::TableWindow(std::shared_ptr<table::Clock> clock, std::uint64_t seed
   BuildSettings(settings);
   outer->addWidget(settings);
 
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  close_ = new QPushButton(QStringLiteral("&Close"));
+  close_->setAccessibleName(QStringLiteral("Close"));
+  bottom->addWidget(close_);
+  outer->addLayout(bottom);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+
   announcer_ = new Announcer(this);
   timer_ = new QTimer(this);
   timer_->setSingleShot(true);
@@ -257,16 +267,17 @@ TableWindow::~TableWindow() = default;
 
 void TableWindow::BuildTable() {
   auto* grid = new QGridLayout(felt_);
-  auto* dealerName = new QLabel(QStringLiteral("Dealer"));
+  // The dealer's total goes with the name, beside the first card, as each seat's does above its
+  // hands: the dealer's cards take the room of six, most of it empty.
+  dealerTotal_ = new QLabel(QStringLiteral("Dealer"));
+  dealerTotal_->setAccessibleName(QStringLiteral("Dealer"));
+  dealerTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   dealer_ = new HandView(felt_, 40);
   dealer_->setFixedWidth(kCardWidth + 5 * 40 + 4);
-  dealerTotal_ = new QLabel;
-  dealerTotal_->setAccessibleName(QStringLiteral("Dealer's total"));
   auto* dealerRow = new QHBoxLayout;
   dealerRow->addStretch(1);
-  dealerRow->addWidget(dealerName);
-  dealerRow->addWidget(dealer_);
   dealerRow->addWidget(dealerTotal_);
+  dealerRow->addWidget(dealer_);
   dealerRow->addStretch(1);
   grid->addLayout(dealerRow, 0, 0, 1, table::kMaxSeats);
   seatNames_.clear();
@@ -286,6 +297,15 @@ void TableWindow::BuildTable() {
     }
   }
   grid->setRowStretch(2 + table::kMaxHandsPerSeat, 1);
+}
+
+void TableWindow::FitTextFields() {
+  // Wide enough for the ramp of a 1 to 16 spread, in the font it is drawn in.
+  const QMargins margins = spread_->textMargins() + spread_->contentsMargins();
+  const int text = spread_->fontMetrics().horizontalAdvance(QStringLiteral("-1:1,1:2,2:4,3:8,4:12,5:16"));
+  spread_->setMinimumWidth(text + margins.left() + margins.right() + 8);
+  // The dealer's cards stay where they are as the total comes and goes beside them.
+  dealerTotal_->setMinimumWidth(dealerTotal_->fontMetrics().horizontalAdvance(QStringLiteral("Dealer: blackjack")) + 4);
 }
 
 void TableWindow::BuildSettings(QWidget* box) {
@@ -342,6 +362,7 @@ void TableWindow::BuildSettings(QWidget* box) {
   indices_->setCurrentText(QStringLiteral("i18+fab4"));
   add(QStringLiteral("Index plays"), indices_);
   spread_ = new QLineEdit(ToQString(defaults.spread.Text()));
+  FitTextFields();
   add(QStringLiteral("Spread (count:units)"), spread_);
   tableMin_ = Number(1, 10000, defaults.tableMin, QStringLiteral("Table minimum"));
   add(QStringLiteral("Table minimum"), tableMin_);
@@ -442,8 +463,9 @@ void TableWindow::Refresh() {
     return text + extra;
   };
   dealer_->SetHand(shown.dealer, describe(QStringLiteral("Dealer"), shown.dealer, shown.dealerTotal, {}), false);
-  dealerTotal_->setText(ToQString(shown.dealerTotal));
-  dealerTotal_->setVisible(!shown.dealerTotal.empty());
+  const QString dealerText = QStringLiteral("Dealer") + (shown.dealerTotal.empty() ? QString() : QStringLiteral(": ") + ToQString(shown.dealerTotal));
+  dealerTotal_->setText(dealerText);
+  dealerTotal_->setAccessibleName(dealerText);
   for (int s = 0; s < table::kMaxSeats; ++s) {
     const bool present = s < static_cast<int>(shown.seats.size());
     const table::ShownSeat* seat = present ? &shown.seats[static_cast<std::size_t>(s)] : nullptr;
@@ -483,7 +505,7 @@ void TableWindow::Refresh() {
                       .arg(session_->Bet())
                       .arg(settings.tableMin)
                       .arg(settings.tableMax)
-                      .arg(session_->CardsLeft()));
+                      .arg(session_->ShownCardsLeft()));
   const QString chipNames[] = {QStringLiteral("+$%1").arg(settings.tableMin), QStringLiteral("+$%1").arg(5 * settings.tableMin),
                                QStringLiteral("+$%1").arg(25 * settings.tableMin)};
   for (std::size_t i = 0; i < chips_.size(); ++i) {

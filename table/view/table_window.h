@@ -31,7 +31,8 @@ class HandView;
 // Keys, anywhere outside the settings: Up and Down raise and lower the bet by one table minimum,
 // Enter deals (and goes on after a stop or a shoe's summary), H hit, S stand, D double, P split,
 // R surrender, I take insurance or even money, N decline it; in a count check, type the count and
-// press Enter. Tab reaches every button, and Space presses the one with the focus.
+// press Enter. Tab reaches every button, and Space presses the one with the focus. Esc closes
+// the window, as Close does.
 class TableWindow : public QWidget {
   Q_OBJECT
 
@@ -55,10 +56,13 @@ class TableWindow : public QWidget {
   QPushButton* DeclineButton() const { return decline_; }
   QPushButton* ContinueButton() const { return continue_; }
   QPushButton* ApplyButton() const { return apply_; }
+  QLineEdit* SpreadField() const { return spread_; }
+  QPushButton* CloseButton() const { return close_; }
   QLineEdit* CountAnswer() const { return countAnswer_; }
   QLabel* Verdict() const { return verdict_; }
   QLabel* Summary() const { return summary_; }
   QLabel* Money() const { return money_; }
+  // "Dealer", then "Dealer: 17" once the dealer's hand has a total.
   QLabel* DealerTotal() const { return dealerTotal_; }
   HandView* DealerHand() const { return dealer_; }
   const std::vector<HandView*>& SeatHands(int seat) const { return seatHands_.at(static_cast<std::size_t>(seat)); }
@@ -75,6 +79,7 @@ class TableWindow : public QWidget {
   void ChangeBet(int units);
   void BuildTable();
   void BuildSettings(QWidget* box);
+  void FitTextFields();
   void OnTimer();
   void Act(Action action);
   void DealOrContinue();
@@ -133,6 +138,7 @@ class TableWindow : public QWidget {
   QComboBox* countChecks_ = nullptr;
   QComboBox* pace_ = nullptr;
   QPushButton* apply_ = nullptr;
+  QPushButton* close_ = nullptr;
 };
 
 // One hand's cards, overlapped as a dealer lays them, drawn at the screen's pixel density; its

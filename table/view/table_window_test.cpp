@@ -224,5 +224,70 @@ TEST(TableWindow, ABadSpreadIsRefusedAndTheSittingGoesOn) {
   EXPECT_FALSE(f.window->Verdict()->text().isEmpty());
 }
 
+// The shoe's figure follows the cards onto the table; the dealer's total is told beside the
+// dealer's first card, not past the room the cards may take; a spread shows whole.
+TEST(TableWindow, TheFiguresSitWhereTheyBelong) {
+  Fixture f;
+  const auto cardsLeft = [&] {
+    const QString money = f.window->Money()->text();
+    return money.mid(money.indexOf(QStringLiteral("Cards left ")) + 11).toInt();
+  };
+  EXPECT_EQ(cardsLeft(), 52);
+  f.Key(Qt::Key_Return);
+  EXPECT_EQ(cardsLeft(), 52);  // the round is dealt, but no card is on the table yet
+  f.clock->Advance(300ms);
+  f.window->Refresh();
+  EXPECT_EQ(cardsLeft(), 51);
+  for (int guard = 0; guard < 20 && f.window->Session().Phase() != TablePhase::Betting; ++guard) {
+    f.LetTheCardsCome();
+    if (f.window->Session().Phase() == TablePhase::Insurance) f.Key(Qt::Key_N);
+    if (f.window->Session().Phase() == TablePhase::Playing) f.Key(Qt::Key_S);
+    if (f.window->Session().Phase() == TablePhase::CountCheck) FAIL() << "a count check in the first round";
+  }
+  ASSERT_EQ(f.window->Session().Phase(), TablePhase::Betting);
+  EXPECT_EQ(cardsLeft(), f.window->Session().CardsLeft());
+
+  QLabel* total = f.window->DealerTotal();
+  HandView* dealer = f.window->DealerHand();
+  ASSERT_GE(dealer->Cards().size(), 2u);
+  EXPECT_TRUE(total->text().startsWith(QStringLiteral("Dealer: "))) << total->text().toStdString();
+  EXPECT_EQ(total->accessibleName(), total->text());
+  const QRect text(total->mapTo(f.window, total->contentsRect().topLeft()), total->contentsRect().size());
+  const int shownWidth = total->fontMetrics().horizontalAdvance(total->text());
+  const int cardsLeftEdge = dealer->mapTo(f.window, QPoint(0, 0)).x();
+  EXPECT_LE(text.right(), cardsLeftEdge);       // it stands before the cards ...
+  EXPECT_GE(text.right(), cardsLeftEdge - 16);  // ... and close by them
+  EXPECT_LE(shownWidth, text.width());
+  EXPECT_EQ(total->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+  // The default spread shows whole, and so does a ramp of a 1 to 16 spread.
+  QLineEdit* spread = f.window->SpreadField();
+  EXPECT_EQ(spread->text(), QStringLiteral("1:2,2:3,4:4,6:5"));
+  spread->setText(QStringLiteral("-1:1,1:2,2:4,3:8,4:12,5:16"));
+  const QMargins margins = spread->textMargins() + spread->contentsMargins();
+  EXPECT_GE(spread->width() - margins.left() - margins.right(), spread->fontMetrics().horizontalAdvance(spread->text()))
+      << spread->text().toStdString() << " in " << spread->width();
+}
+
+// Close (Alt+C) and Esc each close the window, as in the other windows.
+TEST(TableWindow, CloseAndEscCloseTheWindow) {
+  Fixture f;
+  f.window->setAttribute(Qt::WA_DeleteOnClose, false);  // shown again for the second way
+  QPushButton* close = f.window->CloseButton();
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->accessibleName(), QStringLiteral("Close"));
+  for (const bool byEsc : {false, true}) {
+    f.window->show();
+    QApplication::setActiveWindow(f.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, byEsc ? Qt::Key_Escape : Qt::Key_C, byEsc ? Qt::NoModifier : Qt::AltModifier);
+    // A button's access key clicks it as a click looks: after a moment.
+    for (int i = 0; i < 50 && f.window->isVisible(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(f.window->isVisible()) << (byEsc ? "Esc" : "Alt+C");
+  }
+}
+
 }  // namespace
 }  // namespace vorpeth::view
