@@ -402,24 +402,21 @@ TEST_F(DrillWindowTest, EveryElementHasAnAccessibleName) {
 }
 
 TEST_F(DrillWindowTest, SavingStartsInTheDocumentsFolderAndThenWhereTheLastSaveWent) {
-#ifndef _WIN32
-  // A home of the test's own, whose documents folder is the usual one.
+  // A home of the test's own with a documents folder, where the system finds that folder from the
+  // home; where it does not, the system's own documents folder, or the home without one.
   QTemporaryDir home;
   ASSERT_TRUE(QDir(home.path()).mkpath("Documents"));
   const QByteArray oldHome = qgetenv("HOME");
   const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
   qputenv("HOME", home.path().toLocal8Bit());
   qunsetenv("XDG_CONFIG_HOME");
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const bool hasDocuments = QFileInfo(documents).isDir();
+  const QString start = hasDocuments ? documents : QDir::homePath();
   const QString first = window_->SaveStartPath();
   qputenv("HOME", oldHome);
   if (!oldConfig.isEmpty()) qputenv("XDG_CONFIG_HOME", oldConfig);
-  EXPECT_EQ(first, home.filePath("Documents/count-drill.csv"));
-#else
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (QFileInfo(documents).isDir()) {
-    EXPECT_EQ(window_->SaveStartPath(), QDir(documents).filePath("count-drill.csv"));
-  }
-#endif
+  EXPECT_EQ(first, QDir(start).filePath("count-drill.csv"));
   EXPECT_NE(QFileInfo(window_->SaveStartPath()).absolutePath(), QDir::currentPath());
 
   window_->DrillChoice()->setCurrentIndex(2);
