@@ -42,7 +42,7 @@ for rank in Two Three Four Five Six Seven Eight Nine Ten Jack Queen King Ace; do
   n=$(grep -cE "^notification $rank\." "$out/countdown.txt" || true)
   check "four ${rank}s in the deck ($n)" '[ "$n" -eq 4 ]'
 done
-check "the true-count question is heard" 'grep -qE "^notification Running count -?[0-9]+, [0-9]+ cards left: type the true count" "$out/spoken.txt"'
+check "the true-count question is heard" 'grep -qE "^notification Running count -?[0-9]+[,:].* type the true count" "$out/spoken.txt"'
 check "the bet question is heard" 'grep -qE "^notification True count -?[0-9.]+: type the bet in units" "$out/spoken.txt"'
 check "the verdicts are heard" '[ "$(grep -cE "^notification (Right|Wrong)" "$out/spoken.txt")" -eq 3 ]'
 exit "$fail"

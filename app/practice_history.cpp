@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/text_file.h"
+#include "platform/system/file_system.h"
+#include "platform/system/text_file.h"
 #include "progress/history_csv.h"
 #include "progress/sqlite/sqlite_store.h"
 
@@ -53,7 +54,7 @@ int ExportHistoryCommand(const std::filesystem::path& history,
   std::string error;
   if (!progress::ReadHistory(history, attempts, shoes, error)) {
     std::fprintf(stderr, "vorpeth: the practice history %s cannot be read: %s\n",
-                 history.string().c_str(), error.c_str());
+                 Utf8Path(history).c_str(), error.c_str());
     return 1;
   }
   if (const auto failure = WriteTextFile(target, progress::HistoryCsv(attempts, shoes))) {

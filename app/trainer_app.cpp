@@ -142,20 +142,25 @@ void TrainerApp::OpenOptions() { dialogs_->manager.OpenOptions(); }
 void TrainerApp::OpenAbout() { dialogs_->manager.OpenAbout(); }
 view::DialogManager& TrainerApp::DialogViews() { return dialogs_->manager; }
 
+void TrainerApp::ShowTool(QWidget* window, bool opening) {
+  window->show();
+  if (opening) {
+    // Placed once shown, at the size it shows at: inside the screen, and beside the trainer
+    // rather than over it where the screen has room.
+    view::FitIntoScreen(window);
+    view::PlaceBeside(window, window_.get());
+  }
+  window->raise();
+  window->activateWindow();
+}
+
 void TrainerApp::OpenCountDrill() {
   const bool opening = !drillView_->window;
   if (opening) {
     drillView_->window = new view::DrillWindow(*drill_, dialogs_->alert);
   }
   view::DrillWindow* window = drillView_->window;
-  if (opening) {
-    // Inside the screen, and beside the trainer rather than over it where there is room.
-    view::FitIntoScreen(window);
-    view::PlaceBeside(window, window_.get());
-  }
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowTool(window, opening);
 }
 
 view::DrillWindow* TrainerApp::OpenDrillWindow() const { return drillView_->window; }
@@ -183,36 +188,28 @@ void TrainerApp::OpenTablePlay() {
     });
   }
   view::TableWindow* window = drillView_->table;
-  if (opening) {
-    view::FitIntoScreen(window);
-    view::PlaceBeside(window, window_.get());
-  }
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowTool(window, opening);
 }
 
 view::TableWindow* TrainerApp::tableView() const { return drillView_->table; }
 
 void TrainerApp::OpenProgress() {
-  if (!drillView_->progress) {
+  const bool opening = !drillView_->progress;
+  if (opening) {
     auto* window =
         new view::ProgressWindow(*history_, *clock_, dialogs_->alert, LocaleDecimalSeparator());
     window->setAttribute(Qt::WA_DeleteOnClose);
     drillView_->progress = window;
-    view::FitIntoScreen(window);
-    view::PlaceBeside(window, window_.get());
   }
   view::ProgressWindow* window = drillView_->progress;
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowTool(window, opening);
 }
 
 view::ProgressWindow* TrainerApp::OpenProgressWindow() const { return drillView_->progress; }
 
 void TrainerApp::OpenStrategyCards() {
-  if (!drillView_->strategy) {
+  const bool opening = !drillView_->strategy;
+  if (opening) {
     // The trainer's table: an eight-deck shoe, counted Hi-Lo.
     auto* window = new view::StrategyCardsWindow(*history_, *clock_, *cardRandom_, TableRules{},
                                                  CountSystemId::HiLo);
@@ -224,9 +221,7 @@ void TrainerApp::OpenStrategyCards() {
     drillView_->strategy = window;
   }
   view::StrategyCardsWindow* window = drillView_->strategy;
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowTool(window, opening);
 }
 
 view::StrategyCardsWindow* TrainerApp::OpenStrategyCardsWindow() const { return drillView_->strategy; }
@@ -246,7 +241,8 @@ void TrainerApp::ShowHistoryNotice(const std::string& notice) {
 }
 
 void TrainerApp::OpenStrategy() {
-  if (!strategyView_->window) {
+  const bool opening = !strategyView_->window;
+  if (opening) {
     if (!strategyView_->form) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       strategyView_->form = std::make_unique<StrategyForm>();
@@ -255,9 +251,7 @@ void TrainerApp::OpenStrategy() {
     strategyView_->window = new view::StrategyWindow(*strategyView_->form, dialogs_->alert);
   }
   view::StrategyWindow* window = strategyView_->window;
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowTool(window, opening);
 }
 
 view::StrategyWindow* TrainerApp::OpenStrategyWindow() const { return strategyView_->window; }

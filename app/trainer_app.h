@@ -8,6 +8,7 @@
 #include "trainer/frm_bj_main.h"
 
 class QAction;
+class QWidget;
 
 namespace vorpeth {
 class StrategyForm;
@@ -92,6 +93,8 @@ class TrainerApp final : public TrainerHost {
   bool Ending() const { return ending_; }
 
  private:
+  // Shows a tool window and brings it to the front; the first time, fitted and placed.
+  void ShowTool(QWidget* window, bool opening);
   struct Dialogs;
   EndFunction end_;
   bool ending_ = false;

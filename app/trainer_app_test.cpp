@@ -384,13 +384,28 @@ TEST(TrainerAppTest, ToolWindowsOpenInsideTheScreenAndBesideTheTrainer) {
   trainer.window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&trainer.window()));
   trainer.OpenProgress();
-  QWidget* progress = trainer.OpenProgressWindow();
-  ASSERT_NE(progress, nullptr);
-  const QRect area = progress->screen()->availableGeometry();
-  EXPECT_TRUE(area.contains(progress->frameGeometry()))
-      << progress->x() << "," << progress->y() << " " << progress->width() << "x"
-      << progress->height();
-  EXPECT_FALSE(progress->frameGeometry().intersects(trainer.window().frameGeometry()));
+  trainer.OpenStrategyCards();
+  trainer.OpenStrategy();
+  for (QWidget* tool : {static_cast<QWidget*>(trainer.OpenProgressWindow()),
+                        static_cast<QWidget*>(trainer.OpenStrategyCardsWindow()),
+                        static_cast<QWidget*>(trainer.OpenStrategyWindow())}) {
+    ASSERT_NE(tool, nullptr);
+    SCOPED_TRACE(tool->metaObject()->className());
+    const QRect area = tool->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(tool->frameGeometry()))
+        << tool->x() << "," << tool->y() << " " << tool->width() << "x" << tool->height();
+    // Beside it where the screen has room for both side by side or one above the other.
+    const QRect beside = trainer.window().frameGeometry();
+    // With room for a title bar and borders, which the window manager adds (see FrameAllowance).
+    const QSize size = tool->size() + view::FrameAllowance(tool);
+    if (area.width() - beside.width() >= size.width() ||
+        area.height() - beside.height() >= size.height()) {
+      EXPECT_FALSE(tool->frameGeometry().intersects(beside))
+          << "tool " << tool->x() << "," << tool->y() << " " << size.width() << "x" << size.height()
+          << ", trainer " << beside.width() << "x" << beside.height() << ", screen "
+          << area.width() << "x" << area.height();
+    }
+  }
 }
 
 // Text Size and High Contrast from the Tools menu: the window changes at once, and the choice is

@@ -24,6 +24,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
+# No inter-procedural register allocation: with it GCC lets a caller keep values in registers that
+# its own copy of an inline function (a template's member, say) leaves alone, but the linker keeps
+# one copy of each such function from whichever object comes first, and another object's copy may
+# use those registers. Qt's random generator crashed so in a static build (std::mt19937's refill
+# came from a test's copy and overwrote the caller's pointer). Qt is built with this file too.
+set(CMAKE_C_FLAGS_INIT "-fno-ipa-ra")
+set(CMAKE_CXX_FLAGS_INIT "-fno-ipa-ra")
+
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(_vorpeth_wine NAMES wine)
   if(_vorpeth_wine)

@@ -136,6 +136,11 @@ QRect AvailableArea(const QWidget* window) {
 }
 
 void FitIntoScreen(QWidget* window) {
+  // The size the window will show at: its layout's least size is only applied when shown.
+  if (window->layout() != nullptr) {
+    window->layout()->activate();
+    window->resize(window->size().expandedTo(window->minimumSize()));
+  }
   const QRect area = AvailableArea(window);
   const QSize frame = FrameAllowance(window);
   const QSize room = area.size() - frame;
@@ -229,7 +234,7 @@ QPalette HighContrastPalette() {
   const QColor black(0, 0, 0);
   const QColor white(255, 255, 255);
   const QColor yellow(255, 255, 0);
-  const QColor grey(150, 150, 150);  // 7.4:1 on black, yet plainly not white
+  const QColor grey(150, 150, 150);  // 7.1:1 on black, yet plainly not white
   QPalette p(white, black);
   for (const auto group : {QPalette::Active, QPalette::Inactive}) {
     p.setColor(group, QPalette::Window, black);

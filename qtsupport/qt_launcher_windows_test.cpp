@@ -27,6 +27,10 @@ TEST(QtLauncherTest, StartsAProgramByItsUtf8PathExactlyAsGiven) {
   const auto line = vorpeth::testing::ProbeCommandLine(program);
   ASSERT_TRUE(line.has_value()) << "the program did not run";
   EXPECT_EQ(*line, L"\"" + program.wstring() + L"\"");
+  const auto window = vorpeth::testing::ProbeWindowRequest(program);
+  ASSERT_TRUE(window.has_value());
+  EXPECT_TRUE(vorpeth::testing::ShownNormally(*window))
+      << "a normal window that may take the focus: " << vorpeth::testing::Describe(*window);
 
   EXPECT_FALSE(launcher.Start(Utf8Path(folder / "missing.exe")));
   EXPECT_FALSE(launcher.Start(Utf8Path(folder))) << "a folder is no program";

@@ -11,16 +11,31 @@ constexpr std::int32_t kMaxBet = 1'000'000;
 
 bool IsAce(CardCode card) { return CardValue(card) == 1; }
 
+// The refusals are kept out of line: building their messages in place would make the round's
+// steps too big for the compiler to inline into the simulator's loop.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBadSeats(std::size_t seats) {
+  throw std::invalid_argument("Round::Deal: " + std::to_string(seats) + " seats, not 1 to 7");
+}
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBadBet(std::int32_t bet) {
+  throw std::invalid_argument("Round::Deal: a bet of " + std::to_string(bet) + " units");
+}
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotAllowed(Action action) {
+  throw std::invalid_argument("Round::Act: action " + std::to_string(static_cast<int>(action)) +
+                              " is not allowed now");
+}
+
 }  // namespace
 
-const Seat& Round::SeatAt(int seat) const {
+template <bool kEvents>
+const Seat& BasicRound<kEvents>::SeatAt(int seat) const {
   if (seat < 0 || seat >= seats_) {
     throw std::out_of_range("Round::SeatAt: seat " + std::to_string(seat));
   }
   return seatState_[static_cast<std::size_t>(seat)];
 }
 
-const Hand& Round::HandAt(int seat, int hand) const {
+template <bool kEvents>
+const Hand& BasicRound<kEvents>::HandAt(int seat, int hand) const {
   if (seat < 0 || seat >= seats_ || hand < 0 || hand >= kMaxHandsPerSeat) {
     throw std::out_of_range("Round::HandAt: seat " + std::to_string(seat) + " hand " +
                             std::to_string(hand));
@@ -28,25 +43,24 @@ const Hand& Round::HandAt(int seat, int hand) const {
   return hands_[Slot(seat, hand)];
 }
 
-void Round::ShoeRanDry() {
+template <bool kEvents>
+void BasicRound<kEvents>::ShoeRanDry() {
   if (dry_) return;
   dry_ = true;
   Emit({.kind = RoundEvent::Kind::ShoeDry});
 }
 
-void Round::Deal(std::span<const std::int32_t> bets) {
-  if (bets.empty() || bets.size() > kMaxSeats) {
-    throw std::invalid_argument("Round::Deal: " + std::to_string(bets.size()) +
-                                " seats, not 1 to 7");
+template <bool kEvents>
+void BasicRound<kEvents>::Deal(std::span<const std::int32_t> bets) {
+  if (bets.empty() || bets.size() > kMaxSeats) [[unlikely]] {
+    ThrowBadSeats(bets.size());
   }
   bool anyBet = false;
   for (const std::int32_t bet : bets) {
-    if (bet < 0 || bet > kMaxBet) {
-      throw std::invalid_argument("Round::Deal: a bet of " + std::to_string(bet) + " units");
-    }
+    if (bet < 0 || bet > kMaxBet) [[unlikely]] ThrowBadBet(bet);
     anyBet = anyBet || bet > 0;
   }
-  if (!anyBet) throw std::invalid_argument("Round::Deal: no seat has a bet");
+  if (!anyBet) [[unlikely]] throw std::invalid_argument("Round::Deal: no seat has a bet");
 
   seats_ = static_cast<int>(bets.size());
   for (int s = 0; s < seats_; ++s) {
@@ -92,7 +106,8 @@ void Round::Deal(std::span<const std::int32_t> bets) {
   }
 }
 
-void Round::NextInsuranceSeat(int from) {
+template <bool kEvents>
+void BasicRound<kEvents>::NextInsuranceSeat(int from) {
   for (int s = from; s < seats_; ++s) {
     if (seatState_[static_cast<std::size_t>(s)].bet > 0) {
       seat_ = s;
@@ -103,11 +118,13 @@ void Round::NextInsuranceSeat(int from) {
   AfterInsurance();
 }
 
-bool Round::OffersEvenMoney() const {
+template <bool kEvents>
+bool BasicRound<kEvents>::OffersEvenMoney() const {
   return step_ == Step::Insurance && hands_[Slot(seat_, 0)].Natural();
 }
 
-void Round::Insure(bool take) {
+template <bool kEvents>
+void BasicRound<kEvents>::Insure(bool take) {
   if (step_ != Step::Insurance) throw std::invalid_argument("Round::Insure: no insurance offered");
   Seat& seat = seatState_[static_cast<std::size_t>(seat_)];
   if (!take) {
@@ -124,7 +141,8 @@ void Round::Insure(bool take) {
   NextInsuranceSeat(seat_ + 1);
 }
 
-void Round::ShowHole() {
+template <bool kEvents>
+void BasicRound<kEvents>::ShowHole() {
   if (!holeHidden_) return;
   holeHidden_ = false;
   holeShown_ = true;
@@ -132,7 +150,8 @@ void Round::ShowHole() {
   Emit({.kind = RoundEvent::Kind::HoleShown, .seat = kDealer, .card = hole_});
 }
 
-void Round::AfterInsurance() {
+template <bool kEvents>
+void BasicRound<kEvents>::AfterInsurance() {
   if (rules_->holeCardPeek && dealerNatural_) {
     // The dealer looks under the Ace or ten and the round ends at once.
     ShowHole();
@@ -148,7 +167,8 @@ void Round::AfterInsurance() {
 
 // Readies a hand for its turn: a split hand takes its second card, and a hand with nothing left
 // to decide stands. Returns whether the hand waits for a choice.
-bool Round::Prepare(Hand& hand) {
+template <bool kEvents>
+bool BasicRound<kEvents>::Prepare(Hand& hand) {
   if (hand.done_) return false;
   if (hand.size_ == 1) {
     GiveCard(seat_, hand_, hand);
@@ -169,7 +189,8 @@ bool Round::Prepare(Hand& hand) {
   return true;
 }
 
-void Round::AdvancePlay() {
+template <bool kEvents>
+void BasicRound<kEvents>::AdvancePlay() {
   while (seat_ < seats_) {
     const Seat& seat = seatState_[static_cast<std::size_t>(seat_)];
     while (hand_ < seat.hands) {
@@ -185,9 +206,11 @@ void Round::AdvancePlay() {
   DealerPlays();
 }
 
-ActionSet Round::Allowed() const { return step_ == Step::Play ? allowed_ : ActionSet{}; }
+template <bool kEvents>
+ActionSet BasicRound<kEvents>::Allowed() const { return step_ == Step::Play ? allowed_ : ActionSet{}; }
 
-ActionSet Round::ComputeAllowed() const {
+template <bool kEvents>
+ActionSet BasicRound<kEvents>::ComputeAllowed() const {
   ActionSet set;
   const Hand& hand = Current();
   const Seat& seat = seatState_[static_cast<std::size_t>(seat_)];
@@ -214,10 +237,10 @@ ActionSet Round::ComputeAllowed() const {
   return set;
 }
 
-void Round::Act(Action action) {
+template <bool kEvents>
+void BasicRound<kEvents>::Act(Action action) {
   if (!Allowed().Has(action)) {
-    throw std::invalid_argument("Round::Act: action " + std::to_string(static_cast<int>(action)) +
-                                " is not allowed now");
+    ThrowNotAllowed(action);
   }
   Emit({.kind = RoundEvent::Kind::Action, .seat = seat_, .hand = hand_, .action = action});
   Hand& hand = Current();
@@ -276,7 +299,8 @@ void Round::Act(Action action) {
   }
 }
 
-void Round::DealerPlays() {
+template <bool kEvents>
+void BasicRound<kEvents>::DealerPlays() {
   step_ = Step::Finished;
   bool anyLive = false;
   bool anyOpen = false;  // a bet that the dealer's second card still decides
@@ -311,7 +335,8 @@ void Round::DealerPlays() {
   Settle();
 }
 
-void Round::Settle() {
+template <bool kEvents>
+void BasicRound<kEvents>::Settle() {
   step_ = Step::Finished;
   const int dealerTotal = dealer_.Total();
   const bool dealerBust = dealer_.Busted();
@@ -353,13 +378,15 @@ void Round::Settle() {
   }
 }
 
-Tenths Round::TableResult() const {
+template <bool kEvents>
+Tenths BasicRound<kEvents>::TableResult() const {
   Tenths total = 0;
   for (int s = 0; s < seats_; ++s) total += seatState_[static_cast<std::size_t>(s)].result;
   return total;
 }
 
-Tenths Round::Staked() const {
+template <bool kEvents>
+Tenths BasicRound<kEvents>::Staked() const {
   Tenths total = 0;
   for (int s = 0; s < seats_; ++s) {
     const Seat& seat = seatState_[static_cast<std::size_t>(s)];
@@ -368,5 +395,8 @@ Tenths Round::Staked() const {
   }
   return total;
 }
+
+template class BasicRound<true>;
+template class BasicRound<false>;
 
 }  // namespace vorpeth::table

@@ -82,7 +82,8 @@ class Hand {
   Tenths Result() const { return result_; }
 
  private:
-  friend class Round;
+  template <bool>
+  friend class BasicRound;
   void Clear() {  // the cards past size_ are never read
     size_ = hard_ = 0;
     hasAce_ = natural_ = doubled_ = surrendered_ = fromSplit_ = splitAces_ = done_ = evenMoney_ = false;
@@ -154,15 +155,23 @@ class RoundListener {
   virtual void OnEvent(const RoundEvent& event) = 0;
 };
 
-class Round {
+// `kEvents` false makes the same round with no listener at all, for the simulator's loop, which
+// would otherwise build and test for an event at every card.
+template <bool kEvents>
+class BasicRound {
  public:
   static constexpr int kDealer = -1;
 
-  // The rules and the shoe must outlive the round; `listener` may be null.
-  Round(const PlayRules& rules, TableShoe& shoe, RoundListener* listener = nullptr)
+  // The rules and the shoe must outlive the round; `listener` may be null (a silent round never
+  // calls it).
+  BasicRound(const PlayRules& rules, TableShoe& shoe, RoundListener* listener = nullptr)
       : rules_(&rules), shoe_(&shoe), listener_(listener) {}
 
-  void SetListener(RoundListener* listener) { listener_ = listener; }
+  void SetListener(RoundListener* listener)
+    requires kEvents
+  {
+    listener_ = listener;
+  }
 
   // Starts a round with one bet in units per seat (1 to 7 seats; 0 sits a seat out; at least
   // one bet). A bet outside 0 to 1,000,000 units, or no bet at all, throws std::invalid_argument.
@@ -224,8 +233,10 @@ class Round {
     shoe_->Show(card);
     Emit({.kind = RoundEvent::Kind::Card, .seat = seat, .hand = hand, .card = card});
   }
-  void Emit(RoundEvent event) {
-    if (listener_ != nullptr) listener_->OnEvent(event);
+  void Emit(const RoundEvent& event) {
+    if constexpr (kEvents) {
+      if (listener_ != nullptr) listener_->OnEvent(event);
+    }
   }
   void NextInsuranceSeat(int from);
   ActionSet ComputeAllowed() const;
@@ -253,5 +264,13 @@ class Round {
   bool dealerNatural_ = false;
   bool dry_ = false;
 };
+
+extern template class BasicRound<true>;
+extern template class BasicRound<false>;
+
+// The round the window, the sitting and the tests play, telling its listener every event.
+using Round = BasicRound<true>;
+// The same round with no events, for the simulator.
+using SilentRound = BasicRound<false>;
 
 }  // namespace vorpeth::table

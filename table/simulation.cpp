@@ -48,7 +48,23 @@ class Player {
     shoe_.SetCount(setup.tags, setup.initialCount);
   }
 
+  // The count's convention is chosen here once per block, not at every decision.
   SimTotals Play(std::int64_t block, std::int64_t rounds) {
+    if (!setup_.balanced) return PlayAs<Rounding::Floor, false>(block, rounds);
+    switch (setup_.rounding) {
+      case Rounding::Truncate:
+        return PlayAs<Rounding::Truncate, true>(block, rounds);
+      case Rounding::Nearest:
+        return PlayAs<Rounding::Nearest, true>(block, rounds);
+      case Rounding::Floor:
+      default:
+        return PlayAs<Rounding::Floor, true>(block, rounds);
+    }
+  }
+
+ private:
+  template <Rounding kRounding, bool kBalanced>
+  SimTotals PlayAs(std::int64_t block, std::int64_t rounds) {
     SimTotals totals;
     shoe_.Restart(setup_.seed, static_cast<std::uint64_t>(block));
     totals.shoes = 1;
@@ -58,15 +74,15 @@ class Player {
         shoe_.Shuffle();
         ++totals.shoes;
       }
-      const std::int32_t bet = setup_.spread.UnitsFor(Count(shoe_.CardsLeft()));
+      const std::int32_t bet = setup_.spread.UnitsFor(Count<kRounding, kBalanced>(shoe_.CardsLeft()));
       round_.Deal(std::span<const std::int32_t>(&bet, 1));
       while (true) {
         const Step step = round_.Next();
         if (step == Step::Play) {
           round_.Act(tables.Decide(round_.ActiveHand(), round_.DealerUpCard(), round_.Allowed(),
-                                   Count(round_.UnseenCards())));
+                                   Count<kRounding, kBalanced>(round_.UnseenCards())));
         } else if (step == Step::Insurance) {
-          round_.Insure(Count(round_.UnseenCards()) >= tables.insuranceAt);
+          round_.Insure(Count<kRounding, kBalanced>(round_.UnseenCards()) >= tables.insuranceAt);
         } else {
           break;
         }
@@ -81,16 +97,20 @@ class Player {
     return totals;
   }
 
- private:
+  template <Rounding kRounding, bool kBalanced>
   int Count(int unseen) const {
     const int running = shoe_.RunningCount();
-    return setup_.balanced ? counter_(running, unseen) : running;
+    if constexpr (kBalanced) {
+      return counter_.At<kRounding>(running, unseen);
+    } else {
+      return running;
+    }
   }
 
   const SimSetup& setup_;
   TrueCounter counter_;
   TableShoe shoe_;
-  Round round_;
+  SilentRound round_;
 };
 
 }  // namespace

@@ -28,13 +28,13 @@ void CheckPenetration(double penetration) {
 }  // namespace
 
 TableShoe::TableShoe(int decks, double penetration, std::uint64_t seed, std::uint64_t stream)
-    : decks_(decks), penetration_(penetration), random_(seed, stream) {
+    : decks_(decks), size_(decks * kCardsPerDeck), penetration_(penetration), random_(seed, stream) {
   if (decks < kMinDecks || decks > kMaxDecks) {
     throw std::out_of_range("TableShoe: " + std::to_string(decks) + " decks is outside 1 to 8");
   }
   CheckPenetration(penetration);
   tags_ = HiLoTags();
-  cards_.resize(static_cast<std::size_t>(decks * kCardsPerDeck));
+  cards_.resize(static_cast<std::size_t>(size_));
   FactoryOrder();
   Shuffle();
 }
@@ -67,16 +67,21 @@ void TableShoe::PlaceCutCard() {
 }
 
 void TableShoe::Shuffle() {
-  // Fisher-Yates from the top down, two draws from each 64-bit value.
+  // Fisher-Yates from the top down, two draws from each 64-bit value. The generator and the
+  // cards are worked on through locals: a store to a byte may alias anything, so through the
+  // members the compiler would reload and store the generator's state after every swap.
+  Xoshiro256 random = random_;
+  std::uint8_t* const cards = cards_.data();
   std::size_t i = cards_.size() - 1;
   for (; i >= 2; i -= 2) {
-    const std::uint64_t bits = random_.Next();
+    const std::uint64_t bits = random.Next();
     const std::size_t j = static_cast<std::size_t>(((bits >> 32) * (i + 1)) >> 32);
-    std::swap(cards_[i], cards_[j]);
+    std::swap(cards[i], cards[j]);
     const std::size_t k = static_cast<std::size_t>(((bits & 0xffffffffULL) * i) >> 32);
-    std::swap(cards_[i - 1], cards_[k]);
+    std::swap(cards[i - 1], cards[k]);
   }
-  if (i == 1) std::swap(cards_[1], cards_[random_.Below(2)]);
+  if (i == 1) std::swap(cards[1], cards[random.Below(2)]);
+  random_ = random;
   position_ = 0;
   roundStart_ = 0;
   running_ = initial_;

@@ -33,7 +33,7 @@ class TableShoe {
   TableShoe(int decks, double penetration, std::uint64_t seed = 0, std::uint64_t stream = 0);
 
   int Decks() const { return decks_; }
-  int Size() const { return static_cast<int>(cards_.size()); }
+  int Size() const { return size_; }
   int CardsLeft() const { return Size() - position_; }
   int CardsDealt() const { return position_; }
   int CutCardAt() const { return cut_; }
@@ -64,8 +64,10 @@ class TableShoe {
   // are shuffled and dealing goes on from them; when every card is on the table, the shoe deals
   // kNoCard.
   CardCode Deal() {
-    if (position_ == Size()) RefillFromDiscards();
-    if (position_ == Size()) return kNoCard;
+    if (position_ == size_) [[unlikely]] {
+      RefillFromDiscards();
+      if (position_ == size_) return kNoCard;
+    }
     return cards_[static_cast<std::size_t>(position_++)];
   }
 
@@ -90,6 +92,7 @@ class TableShoe {
   void RefillFromDiscards();
 
   int decks_;
+  int size_;  // the cards in the shoe, kept apart from the vector's so that a deal is one compare
   double penetration_;
   int cut_ = 0;
   int position_ = 0;

@@ -46,25 +46,39 @@ class TrueCounter {
  public:
   explicit TrueCounter(Rounding rounding);
   int operator()(int running, int unseenCards) const {
-    if (unseenCards <= 0 || unseenCards > kMaxUnseen) return TrueCount(running, unseenCards, rounding_);
+    switch (rounding_) {
+      case Rounding::Truncate:
+        return At<Rounding::Truncate>(running, unseenCards);
+      case Rounding::Nearest:
+        return At<Rounding::Nearest>(running, unseenCards);
+      case Rounding::Floor:
+      default:
+        return At<Rounding::Floor>(running, unseenCards);
+    }
+  }
+
+  // The same with the rounding fixed when compiling, for a loop that chose it once.
+  template <Rounding kRounding>
+  int At(int running, int unseenCards) const {
+    if (unseenCards <= 0 || unseenCards > kMaxUnseen) [[unlikely]] {
+      return TrueCount(running, unseenCards, kRounding);
+    }
     const std::uint32_t u = static_cast<std::uint32_t>(unseenCards);
     const bool negative = running < 0;
     const std::uint64_t a = static_cast<std::uint64_t>(negative ? -running : running) * 52;
-    switch (rounding_) {
-      case Rounding::Truncate: {
-        const int q = static_cast<int>((a * magic_[u]) >> 32);
-        return negative ? -q : q;
-      }
-      case Rounding::Nearest: {
-        const int q = static_cast<int>(((2 * a + u) * magic2_[u]) >> 32);
-        return negative ? -q : q;
-      }
-      case Rounding::Floor:
-      default:
-        if (!negative) return static_cast<int>((a * magic_[u]) >> 32);
-        return -static_cast<int>(((a + u - 1) * magic_[u]) >> 32);
+    if constexpr (kRounding == Rounding::Truncate) {
+      const int q = static_cast<int>((a * magic_[u]) >> 32);
+      return negative ? -q : q;
+    } else if constexpr (kRounding == Rounding::Nearest) {
+      const int q = static_cast<int>(((2 * a + u) * magic2_[u]) >> 32);
+      return negative ? -q : q;
+    } else {
+      if (!negative) return static_cast<int>((a * magic_[u]) >> 32);
+      return -static_cast<int>(((a + u - 1) * magic_[u]) >> 32);
     }
   }
+
+  Rounding Convention() const { return rounding_; }
 
   static constexpr int kMaxUnseen = 8 * 52;
 

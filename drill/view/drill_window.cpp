@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -30,7 +31,7 @@
 #include "cards/card.h"
 #include "drill/answer_text.h"
 #include "drill/count_drill.h"
-#include "platform/text_file.h"
+#include "platform/system/text_file.h"
 #include "drill/view/discard_tray_widget.h"
 #include "drill/view/record_plot_widget.h"
 #include "platform/alert.h"
@@ -210,6 +211,7 @@ DrillWindow::DrillWindow(CountDrill& drill, Alert& alert)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setMinimumHeight(150);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  FitRecordColumns();
   recordRow->addWidget(table_, 3);
   plot_ = new RecordPlotWidget(drill_.DecimalSeparator(), this);
   recordRow->addWidget(plot_, 2);
@@ -447,6 +449,13 @@ void DrillWindow::ShowModel() {
     estimateChoice_->setCurrentIndex(estimateChoice_->findData(static_cast<int>(s.deckEstimate)));
     showLeft_->setChecked(s.showCardsLeft);
   }
+  // The focus goes to the phase's control before any setting it may be on is disabled, so that
+  // it never runs through the settings on its way: a screen reader would name each of them.
+  if (QWidget* target = FocusTarget(); target != lastTarget_) {
+    target->setEnabled(true);
+    lastTarget_ = target;
+    target->setFocus(Qt::OtherFocusReason);
+  }
   drillChoice_->setEnabled(ready);
   systemChoice_->setEnabled(ready && s.drill != DrillKind::Bet);
   decks_->setEnabled(ready && s.drill != DrillKind::Bet);
@@ -595,6 +604,7 @@ void DrillWindow::ShowRecord() {
     }
   }
   recordShown_ = record.size();
+  FitRecordColumns();
   if (!record.empty()) table_->scrollToBottom();
   plot_->SetRecord(record, drill_.Settings().drill);
   plotted_ = static_cast<int>(drill_.Settings().drill);
@@ -607,6 +617,20 @@ QString DrillWindow::SaveStartPath() const {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   }
   return QDir(folder).filePath(QStringLiteral("count-drill.csv"));
+}
+
+void DrillWindow::changeEvent(QEvent* event) {
+  FormDialog::changeEvent(event);
+  if (event->type() == QEvent::FontChange && table_ != nullptr) FitRecordColumns();
+}
+
+void DrillWindow::FitRecordColumns() {
+  // Every column whole, in whatever font the system draws: the table asks for the width its
+  // columns take, with room for the scroll bar the rows will bring, and the window makes room.
+  table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  const int needed = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                     table_->verticalScrollBar()->sizeHint().width();
+  if (needed > table_->minimumWidth()) table_->setMinimumWidth(needed);
 }
 
 void DrillWindow::SaveAsCsv() {
@@ -630,7 +654,7 @@ bool DrillWindow::SaveRecordTo(const QString& path) {
   status_->setText(QStringLiteral("The record of %1 is saved to %2.")
                        .arg(ToQString(drill::Plural(static_cast<long long>(drill_.Record().size()),
                                                     "attempt", "attempts")))
-                       .arg(path));
+                       .arg(QDir::toNativeSeparators(path)));
   return true;
 }
 

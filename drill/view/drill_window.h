@@ -104,10 +104,16 @@ class DrillWindow : public FormDialog {
   // The scale the window is drawn at (see qtsupport/appearance.h).
   double Scale() const { return scale_; }
 
+ protected:
+  // A new font (the system's, or a larger text size) widens the record's columns: the table makes
+  // room for them again.
+  void changeEvent(QEvent* event) override;
+
  private:
   void CreateSettings(QWidget* box);
   void ShowModel();
   void ShowRecord();
+  void FitRecordColumns();
   void Announce(QWidget* focusTarget);
   QWidget* FocusTarget() const;
   void SaveAsCsv();

@@ -142,6 +142,21 @@ TEST_F(DrillAccessTest, WhileAScreenReaderSpeaksThePaceIsHeldAtWhatItCanFollow) 
   EXPECT_EQ(window_->DealTimer()->interval(), 167);
 }
 
+// Started with the focus on a setting, the focus goes straight to the answer field: it does not run
+// through the settings as each is disabled (a screen reader would name every one of them, and
+// the question after them).
+TEST_F(DrillAccessTest, StartingFromASettingTheFocusGoesStraightToTheControlNeeded) {
+  window_->DrillChoice()->setCurrentIndex(1);  // true count
+  window_->DrillChoice()->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window_->DrillChoice());
+  QSignalSpy moves(qApp, &QApplication::focusChanged);
+  QTest::keyClick(window_, Qt::Key_F5);
+  ASSERT_EQ(drill_.CurrentPhase(), drill::Phase::Answering);
+  EXPECT_EQ(QApplication::focusWidget(), window_->AnswerField());
+  ASSERT_EQ(moves.size(), 1);
+  EXPECT_EQ(moves[0][1].value<QWidget*>(), window_->AnswerField());
+}
+
 // F8 says the cards again: the last ones while dealing, the whole attempt once it is over.
 TEST_F(DrillAccessTest, F8SaysTheCardsOfTheAttemptAgain) {
   window_->OwnPace()->setChecked(true);

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,6 +274,22 @@ TEST_F(DrillWindowTest, TheRecordTableShowsEachAttemptsRowWithTheDrillsSeparator
   EXPECT_EQ(table->item(0, drill::kPaceColumn)->text(), "1");
   EXPECT_EQ(table->item(1, drill::kPaceColumn)->text(), "") << "a true count has no pace";
   EXPECT_EQ(table->item(1, drill::kSecondsColumn)->text(), "1" + Separator() + "23");
+
+  // Every column whole at the window's own size, also in a font half as wide again as this
+  // system's (Windows' and wine's are wider than Liberation Sans): no column cut, no sideways
+  // scrolling.
+  QFont wide = window_->font();
+  wide.setPointSizeF(wide.pointSizeF() * 1.5);
+  window_->setFont(wide);
+  QApplication::processEvents();
+  const QFontMetrics metrics(table->horizontalHeader()->font());
+  for (int column = 0; column < drill::kRecordColumns; ++column) {
+    const QString label = table->horizontalHeaderItem(column)->text();
+    EXPECT_GE(table->horizontalHeader()->sectionSize(column), metrics.horizontalAdvance(label))
+        << label.toStdString();
+  }
+  EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+  EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(DrillWindowTest, SaveWaitsUntilNothingRuns) {
@@ -316,14 +334,17 @@ TEST_F(DrillWindowTest, SavesTheRecordOnlyWhenAskedAndAFailedSaveLosesNothing) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), drill::RecordCsv(drill_.Record()));
   EXPECT_TRUE(alert_.shown.empty());
-  EXPECT_EQ(window_->Status()->text(), "The record of 1 attempt is saved to " + path + ".");
+  EXPECT_EQ(window_->Status()->text(),
+            "The record of 1 attempt is saved to " + QDir::toNativeSeparators(path) + ".");
 
   const QString bad = dir.filePath("missing/record.csv");
   EXPECT_FALSE(window_->SaveRecordTo(bad));
   ASSERT_EQ(alert_.shown.size(), 1u);
   EXPECT_EQ(alert_.shown[0].Title, "Count Drill");
   EXPECT_NE(alert_.shown[0].Text.find("could not be saved"), std::string::npos);
-  EXPECT_NE(alert_.shown[0].Text.find(bad.toStdString()), std::string::npos) << "names the file";
+  EXPECT_NE(alert_.shown[0].Text.find(QDir::toNativeSeparators(bad).toStdString()),
+            std::string::npos)
+      << "names the file as the system writes it: " << alert_.shown[0].Text;
   EXPECT_EQ(drill_.Record().size(), 1u);
   EXPECT_EQ(window_->RecordTable()->rowCount(), 1);
 

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CopyProbeTo;
 using testing::ProbeCommandLine;
+using testing::ProbeWindowRequest;
 
 // A folder and a user name outside the ANSI code page (1252 on a western Windows): the test
 // prefix's user is named so, and its temporary folder lies in that user's profile.
@@ -45,6 +46,15 @@ TEST_F(WindowsLauncherTest, StartsTheProgramAtAPathWithBlanksAsItsOwnQuotedName)
   const auto line = ProbeCommandLine(probe);
   ASSERT_TRUE(line.has_value()) << "the program did not run";
   EXPECT_EQ(*line, L"\"" + probe.wstring() + L"\"") << "no arguments, no other program";
+}
+
+TEST_F(WindowsLauncherTest, StartsTheProgramWithANormalWindowNeitherHiddenNorMinimised) {
+  const fs::path probe = root_ / "MSINFO32.EXE";
+  CopyProbeTo(probe);
+  ASSERT_TRUE(launcher_->Start(Utf8Path(probe)));
+  const auto window = ProbeWindowRequest(probe);
+  ASSERT_TRUE(window.has_value()) << "the program did not run";
+  EXPECT_TRUE(testing::ShownNormally(*window)) << testing::Describe(*window);
 }
 
 TEST_F(WindowsLauncherTest, StartsAProgramWhosePathIsOutsideTheAnsiCodePage) {

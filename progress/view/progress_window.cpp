@@ -16,7 +16,7 @@
 #include <filesystem>
 
 #include "platform/alert.h"
-#include "platform/text_file.h"
+#include "platform/system/text_file.h"
 #include "progress/history_csv.h"
 #include "progress/report.h"
 #include "progress/store.h"

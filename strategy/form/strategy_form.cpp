@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/text_file.h"
+#include "platform/system/text_file.h"
 
 namespace vorpeth {
 namespace {

@@ -307,6 +307,9 @@ TEST_F(TrainerWindowTest, AGrabShowsTheGreenTableTheDealtCardsAndBlankSlots) {
 // VORPETH_WRITE_GOLDEN=1 to draw the picture again after a change meant to alter the look.
 TEST_F(TrainerWindowTest, TheDesignedWindowAt100PercentIsPixelIdenticalToItsPicture) {
   if (window->devicePixelRatioF() != 1.0) GTEST_SKIP() << "drawn at 100% only";
+  // The picture is Linux's: Qt's text on Windows is shaped and smoothed by other code, so a
+  // Windows build compares the window with it only where no text is (AGrabShowsTheGreenTableTheDealtCardsAndBlankSlots, above).
+  if (QSysInfo::kernelType() == QLatin1String("winnt")) GTEST_SKIP() << "the picture is Linux's";
   constexpr CardCode Ten = 8, Eight = 6, Ace = 12, AceOfSpades = 51, King = 11, Seven = 5,
                      Two = 0, Three = 1, Four = 2, Five = 3;
   Open(StackedShoe({Ten, Eight, Ace, AceOfSpades, King, Seven, Two, Two, Three, Four, Five}));

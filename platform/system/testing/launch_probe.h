@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -45,6 +46,42 @@ inline std::optional<std::wstring> ProbeCommandLine(const std::filesystem::path&
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return std::nullopt;
+}
+
+// How the probe was asked to show its window: whether STARTF_USESHOWWINDOW was set, and the
+// wShowWindow that came with it.
+struct ProbeWindow {
+  bool useShowWindow = false;
+  int showWindow = 0;
+};
+
+// What the probe at `file` recorded about its window, once it has run; nothing when it has not run
+// within a few seconds or left no readable record.
+inline std::optional<ProbeWindow> ProbeWindowRequest(const std::filesystem::path& file) {
+  if (!ProbeCommandLine(file)) return std::nullopt;  // the record is written before that one
+  std::filesystem::path record = file;
+  record += ".window";
+  std::ifstream in(record);
+  int flag = -1;
+  ProbeWindow window;
+  if (!(in >> flag >> window.showWindow) || (flag != 0 && flag != 1)) return std::nullopt;
+  window.useShowWindow = flag == 1;
+  return window;
+}
+
+// Whether the window is shown the usual way, as a normal window that may take the focus: neither
+// hidden, minimised, maximised nor kept from being activated.
+inline bool ShownNormally(const ProbeWindow& window) {
+  if (!window.useShowWindow) return true;  // the program shows its window as it sees fit
+  return window.showWindow == SW_SHOWNORMAL || window.showWindow == SW_SHOW ||
+         window.showWindow == SW_SHOWDEFAULT;
+}
+
+inline std::string Describe(const ProbeWindow& window) {
+  std::ostringstream out;
+  out << (window.useShowWindow ? "STARTF_USESHOWWINDOW" : "no STARTF_USESHOWWINDOW")
+      << ", wShowWindow " << window.showWindow;
+  return out.str();
 }
 
 }  // namespace vorpeth::testing

@@ -5,18 +5,30 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "platform/system/text_file.h"
+#include "platform/system/file_system.h"
+#include "platform/system/windows_services.h"
 
 namespace vorpeth {
 namespace {
 
 std::string Failure(const std::filesystem::path& path, const std::string& why) {
-  return path.string() + " could not be written: " + why + ".";
+  // The path as the system writes it (on Windows with backslashes).
+  return Utf8Path(std::filesystem::path(path).make_preferred()) + " could not be written: " + why +
+         ".";
 }
 
+// The system's own words for an error, in UTF-8 whatever the code page.
 std::string SystemText(DWORD error) {
-  std::string text = std::system_category().message(static_cast<int>(error));
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.')) {
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::string text = length == 0 ? "error " + std::to_string(error)
+                                 : Utf8FromWide(std::wstring_view(buffer, length));
+  LocalFree(buffer);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.' ||
+                           text.back() == ' ')) {
     text.pop_back();
   }
   return text;

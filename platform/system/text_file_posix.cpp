@@ -1,4 +1,5 @@
-#include "platform/text_file.h"
+#include "platform/system/text_file.h"
+#include "platform/system/file_system.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +15,9 @@ namespace vorpeth {
 namespace {
 
 std::string Failure(const std::filesystem::path& path, const std::string& why) {
-  return path.string() + " could not be written: " + why + ".";
+  // The path as the system writes it (on Windows with backslashes).
+  return Utf8Path(std::filesystem::path(path).make_preferred()) + " could not be written: " + why +
+         ".";
 }
 
 std::string ErrnoText(int error) { return std::strerror(error); }
