@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "cards/card.h"
 #include "strategy/chart.h"
@@ -34,6 +36,26 @@ std::string Dollars(Tenths tenths) {
 std::string SignedDollars(Tenths tenths) { return (tenths < 0 ? "-" : "+") + Dollars(tenths); }
 
 std::string CardName(CardCode card) { return Card().ShowCard(card); }
+
+// The index plays take seconds to work out: a sitting at the rules and count of a recent one
+// takes the table worked out for it.
+IndexTable IndexTableFor(const TableRules& rules, const ValueTags& tags) {
+  struct Worked {
+    TableRules rules;
+    ValueTags tags;
+    IndexTable table;
+  };
+  static std::mutex mutex;
+  static std::vector<Worked> recent;
+  const std::lock_guard lock(mutex);
+  for (const Worked& w : recent) {
+    if (w.rules == rules && w.tags == tags) return w.table;
+  }
+  IndexTable table = ComputeIndexTable(rules, tags);
+  if (recent.size() == 8) recent.erase(recent.begin());
+  recent.push_back({rules, tags, table});
+  return table;
+}
 
 std::string TotalText(const Hand& hand) {
   // Told as each card comes, before the round has marked its naturals.
@@ -116,7 +138,7 @@ TableSession::TableSession(const TableSettings& settings, std::shared_ptr<Clock>
   const Chart chart = BasicStrategy(settings.rules);
   basic_ = MakeStrategyTables(chart, nullptr, IndexSet::None);
   if (balanced_ && settings.indices != IndexSet::None) {
-    const IndexTable indices = ComputeIndexTable(settings.rules, TagsByValue(system.tags, system.redSeven));
+    const IndexTable indices = IndexTableFor(settings.rules, TagsByValue(system.tags, system.redSeven));
     counted_ = MakeStrategyTables(chart, &indices, settings.indices);
   } else {
     counted_ = basic_;

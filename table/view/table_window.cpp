@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
@@ -21,6 +22,8 @@
 
 #include "cards/card.h"
 #include "qtsupport/accessibility.h"
+#include "qtsupport/appearance.h"
+#include "qtsupport/colours.h"
 #include "qtsupport/to_qstring.h"
 #include "resources/frm_card_source.h"
 
@@ -91,7 +94,15 @@ HandView::HandView(QWidget* parent, int step) : QWidget(parent), step_(step) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize HandView::sizeHint() const { return {kHandWidth, kCardHeight + 4}; }
+QSize HandView::sizeHint() const { return Scaled(QSize(kHandWidth, kCardHeight + 4), scale_); }
+
+void HandView::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  setMinimumSize(sizeHint());
+  updateGeometry();
+  update();
+}
 
 void HandView::SetHand(const std::vector<CardCode>& cards, const QString& description, bool active) {
   if (cards == cards_ && active == active_ && description == accessibleName()) return;
@@ -104,16 +115,20 @@ void HandView::SetHand(const std::vector<CardCode>& cards, const QString& descri
 void HandView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const int n = static_cast<int>(cards_.size());
-  const int room = width() - 4 - kCardWidth;
-  const int step = n <= 1 || (n - 1) * step_ <= room ? step_ : room / (n - 1);
-  const qreal ratio = devicePixelRatioF();
+  const int cardWidth = Scaled(kCardWidth, scale_);
+  const int cardHeight = Scaled(kCardHeight, scale_);
+  const int room = width() - 4 - cardWidth;
+  const int wanted = Scaled(step_, scale_);
+  const int step = n <= 1 || (n - 1) * wanted <= room ? wanted : room / (n - 1);
+  // Drawn from a picture of the size it shows at, so that the cards stay crisp at any scale.
+  const qreal ratio = devicePixelRatioF() * scale_;
   for (int i = 0; i < n; ++i) {
     const QPixmap* picture = frmCardSource::Instance().Picture(cards_[static_cast<std::size_t>(i)], ratio);
-    if (picture != nullptr) painter.drawPixmap(QRect(2 + i * step, 2, kCardWidth, kCardHeight), *picture);
+    if (picture != nullptr) painter.drawPixmap(QRect(2 + i * step, 2, cardWidth, cardHeight), *picture);
   }
   if (active_ && n > 0) {
     painter.setPen(QPen(QColor(255, 215, 0), 2));
-    painter.drawRect(QRectF(1, 1, (n - 1) * step + kCardWidth + 2, kCardHeight + 2));
+    painter.drawRect(QRectF(1, 1, (n - 1) * step + cardWidth + 2, cardHeight + 2));
   }
 }
 
@@ -125,7 +140,16 @@ TableWindow::TableWindow(std::shared_ptr<table::Clock> clock, std::uint64_t seed
   setAttribute(Qt::WA_DeleteOnClose);
   session_ = std::make_unique<table::TableSession>(TableSettings{}, clock_, seed_);
 
-  auto* outer = new QVBoxLayout(this);
+  // Everything scrolls inside the window, so that the window fits any screen.
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  scroller_ = new QScrollArea(this);
+  scroller_->setWidgetResizable(true);
+  scroller_->setFrameShape(QFrame::NoFrame);
+  frame->addWidget(scroller_);
+  auto* content = new QWidget(scroller_);
+  scroller_->setWidget(content);
+  auto* outer = new QVBoxLayout(content);
   // Everything but the settings: the play keys work while the focus is anywhere in here.
   playArea_ = new QWidget;
   playArea_->setFocusPolicy(Qt::StrongFocus);
@@ -136,10 +160,6 @@ TableWindow::TableWindow(std::shared_ptr<table::Clock> clock, std::uint64_t seed
   felt_ = new QWidget;
   felt_->setAccessibleName(QStringLiteral("Table"));
   felt_->setAutoFillBackground(true);
-  QPalette palette = felt_->palette();
-  palette.setColor(QPalette::Window, QColor(0, 128, 0));
-  palette.setColor(QPalette::WindowText, Qt::white);
-  felt_->setPalette(palette);
   layout->addWidget(felt_);
   BuildTable();
 
@@ -247,8 +267,29 @@ TableWindow::TableWindow(std::shared_ptr<table::Clock> clock, std::uint64_t seed
   shortcut(QKeySequence(Qt::Key_Down), [this] { ChangeBet(-1); });
   shortcut(QKeySequence(Qt::Key_Return), [this] { DealOrContinue(); });
   shortcut(QKeySequence(Qt::Key_Enter), [this] { DealOrContinue(); });
+  connect(&Appearance::Instance(), &Appearance::Changed, this, &TableWindow::ApplyAppearance);
+  ApplyAppearance();
   playArea_->setFocus();
   Refresh();
+  resize(content->sizeHint());
+  FitIntoScreen(this);
+}
+
+void TableWindow::ApplyAppearance() {
+  const Appearance& appearance = Appearance::Instance();
+  scale_ = appearance.TextScale();
+  setFont(appearance.ControlFont(scale_));
+  QPalette cloth = felt_->palette();
+  cloth.setColor(QPalette::Window, appearance.HighContrast() ? HighContrastTable() : TableGreen());
+  cloth.setColor(QPalette::WindowText, Qt::white);
+  felt_->setPalette(cloth);
+  dealer_->SetScale(scale_);
+  dealer_->setFixedWidth(Scaled(kCardWidth + 5 * 40 + 4, scale_));
+  for (const auto& hands : seatHands_) {
+    for (HandView* hand : hands) hand->SetScale(scale_);
+  }
+  countAnswer_->setMaximumWidth(Scaled(80, scale_));
+  FitTextFields();
 }
 
 void TableWindow::Insure(bool take) {

@@ -15,6 +15,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTimer;
 
@@ -70,6 +71,8 @@ class TableWindow : public QWidget {
   Announcer* announcer() const { return announcer_; }
   QTimer* DealTimer() const { return timer_; }
   QWidget* PlayArea() const { return playArea_; }
+  QWidget* Felt() const { return felt_; }
+  QScrollArea* Scroller() const { return scroller_; }
 
   // Copies the session onto the screen and schedules the next event.
   void Refresh();
@@ -80,6 +83,8 @@ class TableWindow : public QWidget {
   void BuildTable();
   void BuildSettings(QWidget* box);
   void FitTextFields();
+  // Text Size and High Contrast: the fonts, the cards and the cloth.
+  void ApplyAppearance();
   void OnTimer();
   void Act(Action action);
   void DealOrContinue();
@@ -90,6 +95,8 @@ class TableWindow : public QWidget {
   std::unique_ptr<table::TableSession> session_;
   std::function<void(const table::TableSettings&, const table::ShoeSummary&)> shoeListener_;
 
+  double scale_ = 1.0;
+  QScrollArea* scroller_ = nullptr;
   QWidget* playArea_ = nullptr;
   QWidget* felt_ = nullptr;
   HandView* dealer_ = nullptr;
@@ -152,6 +159,8 @@ class HandView : public QWidget {
   void SetHand(const std::vector<CardCode>& cards, const QString& description, bool active);
   const std::vector<CardCode>& Cards() const { return cards_; }
   QSize sizeHint() const override;
+  // Draws the cards `scale` times their designed size (the window's text scale).
+  void SetScale(double scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -160,6 +169,7 @@ class HandView : public QWidget {
   std::vector<CardCode> cards_;
   bool active_ = false;
   int step_;
+  double scale_ = 1.0;
 };
 
 }  // namespace vorpeth::view

@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include "qtsupport/accessibility.h"
+#include "qtsupport/appearance.h"
 #include "strategy/chart.h"
 #include "table/testing/fake_clock.h"
 
@@ -286,6 +289,63 @@ TEST(TableWindow, CloseAndEscCloseTheWindow) {
     // A button's access key clicks it as a click looks: after a moment.
     for (int i = 0; i < 50 && f.window->isVisible(); ++i) QTest::qWait(20);
     EXPECT_FALSE(f.window->isVisible()) << (byEsc ? "Esc" : "Alt+C");
+  }
+}
+
+// Run on an 800 x 600 screen too (see CMakeLists.txt): the window fits inside it, and what does
+// not fit at once is reached by scrolling, Deal, the first seat, Apply and Close included.
+TEST(TableWindow, OnASmallScreenTheWindowFitsAndScrollsToEveryControl) {
+  Fixture f;
+  const QRect area = f.window->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(QRect(f.window->pos(), f.window->size() + FrameAllowance(f.window))))
+      << f.window->width() << "x" << f.window->height() << " on " << area.width() << "x" << area.height();
+  QScrollArea* scroller = f.window->Scroller();
+  ASSERT_NE(scroller, nullptr);
+  for (QWidget* control : {static_cast<QWidget*>(f.window->DealButton()), static_cast<QWidget*>(f.window->SeatHands(0)[0]),
+                           static_cast<QWidget*>(f.window->ApplyButton()), static_cast<QWidget*>(f.window->CloseButton())}) {
+    scroller->ensureWidgetVisible(control);
+    const QRect shown(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(shown)) << control->accessibleName().toStdString();
+  }
+}
+
+// Text Size makes the table's text and cards larger at once, as the other windows do; High
+// Contrast gives the cloth and its texts 7:1.
+TEST(TableWindow, TextSizeAndHighContrastReachTheTable) {
+  Fixture f;
+  struct Restore {
+    ~Restore() {
+      Appearance::Instance().SetUserTextScale(1.0);
+      Appearance::Instance().SetHighContrast(false);
+    }
+  } restore;
+  QPushButton* hit = f.window->Button(Action::Hit);
+  HandView* hand = f.window->SeatHands(1)[0];
+  const int textHeight = QFontMetrics(hit->font()).height();
+  const int moneyHeight = QFontMetrics(f.window->Money()->font()).height();
+  const QSize handSize = hand->sizeHint();
+  const QSize dealerSize = f.window->DealerHand()->size();
+
+  Appearance::Instance().SetUserTextScale(2.0);
+  EXPECT_GE(QFontMetrics(hit->font()).height(), textHeight * 17 / 10);
+  EXPECT_GE(QFontMetrics(f.window->Money()->font()).height(), moneyHeight * 17 / 10);
+  EXPECT_EQ(hand->sizeHint(), handSize * 2);
+  EXPECT_EQ(hand->minimumSize(), handSize * 2);
+  EXPECT_EQ(f.window->DealerHand()->minimumWidth(), dealerSize.width() * 2);
+  Appearance::Instance().SetUserTextScale(1.0);
+  EXPECT_EQ(QFontMetrics(hit->font()).height(), textHeight);
+  EXPECT_EQ(hand->sizeHint(), handSize);
+
+  const auto contrast = [](const QWidget* w) {
+    const QPalette p = w->palette();
+    return ContrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window));
+  };
+  EXPECT_LT(contrast(f.window->Felt()), 7.0);  // the bright cloth of the designed table
+  Appearance::Instance().SetHighContrast(true);
+  for (const QWidget* w : {static_cast<const QWidget*>(f.window->Felt()), static_cast<const QWidget*>(f.window->SeatName(1)),
+                           static_cast<const QWidget*>(f.window->DealerTotal()),
+                           static_cast<const QWidget*>(f.window->Money())}) {
+    EXPECT_GE(contrast(w), 7.0) << w->accessibleName().toStdString();
   }
 }
 
