@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/local_time.h"
+
 namespace vorpeth {
 namespace {
 
@@ -60,12 +62,7 @@ class SystemWallClock final : public WallClock {
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
     const std::time_t seconds = static_cast<std::time_t>(FloorDiv(ms, 1000));
     std::tm local{};
-#ifdef _WIN32
-    const bool known = localtime_s(&local, &seconds) == 0;
-#else
-    const bool known = localtime_r(&seconds, &local) != nullptr;
-#endif
-    if (!known) return {ms, 0};
+    if (!LocalTimeOf(seconds, local)) return {ms, 0};
     // The local time's fields read as if they were UTC, less the moment itself: the offset.
     const std::int64_t localSeconds =
         DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
