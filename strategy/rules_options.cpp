@@ -24,15 +24,18 @@ int ReadCount(std::string_view option, std::string_view text, int low, int high)
 
 }  // namespace
 
-bool ReadRulesOption(std::span<const std::string_view> args, std::size_t& i, TableRules& rules) {
-  std::string_view arg = args[i];
-  std::string_view inlineValue;
-  bool hasInline = false;
+OptionArgument SplitOption(std::string_view arg) {
   if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-    inlineValue = arg.substr(eq + 1);
-    arg = arg.substr(0, eq);
-    hasInline = true;
+    return {arg.substr(0, eq), arg.substr(eq + 1), true};
   }
+  return {arg, {}, false};
+}
+
+bool ReadRulesOption(std::span<const std::string_view> args, std::size_t& i, TableRules& rules) {
+  const OptionArgument split = SplitOption(args[i]);
+  const std::string_view arg = split.name;
+  const std::string_view inlineValue = split.value;
+  const bool hasInline = split.hasValue;
   const auto flag = [&](bool& field, bool value) {
     if (hasInline) throw UsageError(std::string(arg) + " takes no value");
     field = value;

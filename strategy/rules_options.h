@@ -31,6 +31,15 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// An argument split at its first '=' when it is a long option ("--decks=6": name "--decks", value
+// "6"); any other argument is its own name, with no value.
+struct OptionArgument {
+  std::string_view name;
+  std::string_view value;
+  bool hasValue = false;
+};
+OptionArgument SplitOption(std::string_view arg);
+
 // Reads the rule option at args[i] into `rules`, moving i past its value, and returns true; returns
 // false and leaves i alone when args[i] is not a rule option. A rule option with a missing or bad
 // value throws UsageError.

@@ -112,19 +112,15 @@ SimCommand ParseSimCommand(std::span<const std::string_view> args, int defaultTh
   }
   bool haveRounds = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    // The rules' reader leaves i on a flag, and past the value of an option that takes one.
+    // The rules' reader moves i past all it read; the loop's own step makes the last move.
     if (const std::size_t before = i; ReadRulesOption(args, i, c.rules)) {
       if (i != before) --i;
       continue;
     }
-    std::string_view option = args[i];
-    std::string_view value;
-    bool inlineValue = false;
-    if (const auto eq = option.find('='); option.starts_with("--") && eq != std::string_view::npos) {
-      value = option.substr(eq + 1);
-      option = option.substr(0, eq);
-      inlineValue = true;
-    }
+    const OptionArgument split = SplitOption(args[i]);
+    const std::string_view option = split.name;
+    const std::string_view value = split.value;
+    const bool inlineValue = split.hasValue;
     if (option == "--help" || option == "-h") {
       c.help = true;
       return c;
