@@ -107,9 +107,10 @@ std::string ShoeSummary::Text() const {
   char lost[32];
   std::snprintf(lost, sizeof lost, "%.2f", evLost);
   return "Hands " + std::to_string(hands) + ". Bets " + std::to_string(bets) + ", " +
-         std::to_string(betErrors) + " wrong. Plays " + std::to_string(plays) + ": " +
+         std::to_string(betErrors) + " wrong. Plays " + std::to_string(plays) + ", " +
+         std::to_string(basicErrors + indexErrors + insuranceErrors) + " wrong: " +
          std::to_string(basicErrors) + " basic, " + std::to_string(indexErrors) + " index, " +
-         std::to_string(insuranceErrors) + " insurance mistakes. Count checks " +
+         std::to_string(insuranceErrors) + " insurance. Count checks " +
          std::to_string(countChecksRight) + " of " + std::to_string(countChecks) +
          " right. Expected value lost " + lost + " units. Result " + SignedDollars(result) + ".";
 }

@@ -102,8 +102,8 @@ struct ShoeSummary {
   Tenths result = 0;        // the player's win, in tenths of a dollar
   std::vector<std::string> mistakes;  // each wrong bet, play and count, as its verdict said it
   void Add(const ShoeSummary& other);
-  // "Hands 41. Bets 41, 2 wrong. Plays 57: 1 basic, 2 index, 0 insurance mistakes. Count checks
-  // 1 of 2 right. Expected value lost 0.14 units. Result +35.00."
+  // "Hands 41. Bets 41, 2 wrong. Plays 57, 3 wrong: 1 basic, 2 index, 0 insurance. Count checks
+  // 1 of 2 right. Expected value lost 0.14 units. Result +35."
   std::string Text() const;
 };
 

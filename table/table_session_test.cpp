@@ -140,6 +140,28 @@ TEST(TableSession, AWrongPlayStopsTheTableAndIsCountedByKind) {
   EXPECT_NE(shoe.Text().find("Plays "), std::string::npos);
 }
 
+// The summary counts the plays and how many were wrong before it splits the mistakes by kind, so
+// that no kind reads as a share of the plays.
+TEST(TableSession, TheShoeSummarySaysHowManyPlaysWereWrong) {
+  ShoeSummary shoe;
+  shoe.rounds = 2;
+  shoe.hands = 2;
+  shoe.bets = 2;
+  shoe.plays = 2;
+  shoe.basicErrors = 1;
+  shoe.countChecks = 1;
+  shoe.countChecksRight = 1;
+  shoe.evLost = 0.14;
+  shoe.result = -150;
+  EXPECT_EQ(shoe.Text(),
+            "Hands 2. Bets 2, 0 wrong. Plays 2, 1 wrong: 1 basic, 0 index, 0 insurance. Count checks 1 of 1 "
+            "right. Expected value lost 0.14 units. Result -15.");
+  shoe.indexErrors = 2;
+  shoe.insuranceErrors = 1;
+  shoe.plays = 9;
+  EXPECT_NE(shoe.Text().find("Plays 9, 4 wrong: 1 basic, 2 index, 1 insurance."), std::string::npos) << shoe.Text();
+}
+
 TEST(TableSession, CardsComeAtTheDealingPaceAndAreAnnouncedInDealOrder) {
   TableSettings s = Quick();
   s.pace = 700ms;

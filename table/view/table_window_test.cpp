@@ -156,7 +156,7 @@ TEST(TableWindow, AWholeShoeDrivenByKeysIsGraded) {
   EXPECT_GT(shoe.plays, 0);
   EXPECT_EQ(shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors, 0);
   EXPECT_EQ(shoe.countChecksRight, 1);
-  EXPECT_TRUE(f.window->Summary()->text().contains(QStringLiteral("0 basic, 0 index, 0 insurance mistakes")))
+  EXPECT_TRUE(f.window->Summary()->text().contains(QStringLiteral("0 wrong: 0 basic, 0 index, 0 insurance.")))
       << f.window->Summary()->text().toStdString();
   EXPECT_TRUE(f.window->ContinueButton()->isEnabled());
   // Every card and verdict was spoken: the dealer's cards, the seats', the verdicts.
