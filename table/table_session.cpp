@@ -401,6 +401,12 @@ void TableSession::Continue() {
 void TableSession::SetPace(std::chrono::milliseconds pace) {
   if (pace.count() < 0 || pace.count() > 10'000) throw std::invalid_argument("The dealing pace is 0 to 10 seconds a card.");
   settings_.pace = pace;
+  auto due = clock_->Now();
+  for (Queued& q : queue_) {
+    if (q.paced) due += pace;
+    q.due = due;
+  }
+  if (!queue_.empty()) lastDue_ = due;
 }
 
 void TableSession::Announce(std::string text, bool paced) {
@@ -413,7 +419,7 @@ void TableSession::Queue(const RoundEvent& event, std::string text, std::string 
   auto due = std::max(now, lastDue_);
   if (paced) due += settings_.pace;
   lastDue_ = due;
-  queue_.push_back({due, event, std::move(text), std::move(total)});
+  queue_.push_back({due, event, std::move(text), std::move(total), paced});
 }
 
 void TableSession::OnEvent(const RoundEvent& e) {

@@ -192,6 +192,49 @@ TEST(TableSession, CardsComeAtTheDealingPaceAndAreAnnouncedInDealOrder) {
   EXPECT_NE(table.Phase(), TablePhase::Dealing);
 }
 
+// A new dealing speed reaches the cards already on their way: slower spaces them out from now,
+// "at once" shows them now. Stopping on mistakes can be switched off in the middle of a shoe.
+TEST(TableSession, TheSpeedAndTheStopsChangeInTheMiddleOfARound) {
+  TableSettings s = Quick();
+  s.pace = 700ms;
+  s.stopOnMistake = true;
+  auto clock = std::make_shared<testing::FakeClock>();
+  TableSession table(s, clock, 3);
+  table.Deal();
+  clock->Advance(700ms);
+  table.Tick();
+  ASSERT_EQ(table.Shown().seats[0].hands.size(), 1u);
+  table.SetPace(1200ms);
+  clock->Advance(700ms);
+  table.Tick();
+  EXPECT_TRUE(table.Shown().seats[1].hands.empty());  // the next card is 1.2 s away now
+  clock->Advance(500ms);
+  table.Tick();
+  EXPECT_EQ(table.Shown().seats[1].hands.size(), 1u);
+  table.SetPace(0ms);
+  table.Tick();
+  EXPECT_NE(table.Phase(), TablePhase::Dealing);
+  EXPECT_EQ(table.ShownCardsLeft(), table.CardsLeft());
+  EXPECT_EQ(table.Settings().pace, 0ms);
+
+  // Hitting every hand is wrong soon enough; without stops the table goes on.
+  table.SetStopOnMistake(false);
+  for (int guard = 0; guard < 200 && table.CurrentShoe().basicErrors < 3; ++guard) {
+    if (table.Phase() == TablePhase::Insurance) table.Insure(false);
+    if (table.Phase() == TablePhase::Playing) table.Act(table.Allowed().Has(Action::Hit) ? Action::Hit : Action::Stand);
+    ASSERT_NE(table.Phase(), TablePhase::Stopped);
+    if (table.Phase() == TablePhase::Betting) table.Deal();
+  }
+  EXPECT_GE(table.CurrentShoe().basicErrors, 3);
+  table.SetStopOnMistake(true);
+  for (int guard = 0; guard < 200 && table.Phase() != TablePhase::Stopped; ++guard) {
+    if (table.Phase() == TablePhase::Insurance) table.Insure(false);
+    if (table.Phase() == TablePhase::Playing) table.Act(table.Allowed().Has(Action::Hit) ? Action::Hit : Action::Stand);
+    if (table.Phase() == TablePhase::Betting) table.Deal();
+  }
+  EXPECT_EQ(table.Phase(), TablePhase::Stopped);
+}
+
 // The shoe's figure follows the cards onto the table, not the game ahead of them.
 TEST(TableSession, TheCardsLeftFallAsTheCardsComeOut) {
   TableSettings s = Quick();

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
+#include <cmath>
+#include <iterator>
 #include <random>
 
 #include "cards/card.h"
@@ -272,6 +274,7 @@ TableWindow::TableWindow(std::shared_ptr<Clock> clock, std::uint64_t seed)
   shortcut(QKeySequence(Qt::Key_Enter), [this] { DealOrContinue(); });
   connect(&Appearance::Instance(), &Appearance::Changed, this, &TableWindow::ApplyAppearance);
   content_ = content;
+  ShowPending();
   ApplyAppearance();
   playArea_->setFocus();
   Refresh();
@@ -424,12 +427,131 @@ void TableWindow::BuildSettings(QWidget* box) {
   pace_ = Choice({"Slow (1.2 s a card)", "Casino (0.7 s)", "Fast (0.3 s)", "At once"}, QStringLiteral("Dealing speed"));
   pace_->setCurrentIndex(1);
   add(QStringLiteral("Dealing speed"), pace_);
-  // The speed changes nothing in the game: it applies at once, without sitting down anew.
+  // The speed, the stops and the count checks change nothing in the game: they apply at once,
+  // without sitting down anew. Every other setting waits for Apply, and says so while it waits.
   connect(pace_, &QComboBox::currentIndexChanged, this,
           [this](int index) { session_->SetPace(std::chrono::milliseconds(kPaces[index])); });
+  connect(stopOnMistake_, &QCheckBox::toggled, this, [this](bool on) { session_->SetStopOnMistake(on); });
+  connect(countChecks_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { session_->SetCountChecks(static_cast<table::CountCheckWhen>(index)); });
+  for (QSpinBox* box : {decks_, splitHands_, seats_, playerSeat_, tableMin_, tableMax_, bankroll_}) {
+    connect(box, &QSpinBox::valueChanged, this, &TableWindow::ShowPending);
+  }
+  for (QComboBox* box : {soft17_, peek_, payout_, doubling_, system_, rounding_, indices_}) {
+    connect(box, &QComboBox::currentIndexChanged, this, &TableWindow::ShowPending);
+  }
+  for (QCheckBox* box : {das_, surrender_, resplitAces_, hitSplitAces_}) {
+    connect(box, &QCheckBox::toggled, this, &TableWindow::ShowPending);
+  }
+  connect(penetration_, &QDoubleSpinBox::valueChanged, this, &TableWindow::ShowPending);
+  connect(spread_, &QLineEdit::textChanged, this, &TableWindow::ShowPending);
+
+  auto* buttons = new QHBoxLayout;
   apply_ = new QPushButton(QStringLiteral("&Apply and sit down"));
-  form->addWidget(apply_, 6, 0, 1, 2);
+  undo_ = new QPushButton(QStringLiteral("&Undo changes"));
+  undo_->setAccessibleName(QStringLiteral("Undo changes"));
+  buttons->addWidget(apply_);
+  buttons->addWidget(undo_);
+  form->addLayout(buttons, 6, 0, 1, 3);
+  pending_ = new QLabel;
+  pending_->setWordWrap(true);
+  pending_->setAccessibleName(QStringLiteral("Settings in force"));
+  form->addWidget(pending_, 6, 3, 1, 5);
   connect(apply_, &QPushButton::clicked, this, [this] { Apply(SettingsFromControls()); });
+  connect(undo_, &QPushButton::clicked, this, [this] { ShowSettings(session_->Settings()); });
+}
+
+void TableWindow::ShowSettings(const TableSettings& s) {
+  showingSettings_ = true;
+  decks_->setValue(s.rules.decks);
+  soft17_->setCurrentIndex(s.rules.hitsSoft17 ? 1 : 0);
+  peek_->setCurrentIndex(s.rules.dealerPeeks ? 0 : 1);
+  payout_->setCurrentIndex(s.rules.payout == Payout::SixToFive ? 1 : 0);
+  doubling_->setCurrentIndex(s.rules.doubling == DoubleRule::NineToEleven   ? 1
+                             : s.rules.doubling == DoubleRule::TenToEleven ? 2
+                                                                           : 0);
+  splitHands_->setValue(s.rules.splitHands);
+  das_->setChecked(s.rules.doubleAfterSplit);
+  surrender_->setChecked(s.rules.surrender == SurrenderRule::Late);
+  resplitAces_->setChecked(s.rules.resplitAces);
+  hitSplitAces_->setChecked(s.rules.hitSplitAces);
+  seats_->setValue(s.seats);
+  playerSeat_->setValue(s.playerSeat + 1);
+  penetration_->setValue(s.penetration);
+  for (std::size_t i = 0; i < CountSystems().size(); ++i) {
+    if (CountSystems()[i].id == s.system) system_->setCurrentIndex(static_cast<int>(i));
+  }
+  rounding_->setCurrentIndex(static_cast<int>(s.rounding));
+  indices_->setCurrentText(ToQString(std::string(table::IndexSetName(s.indices))));
+  spread_->setText(ToQString(s.spread.Text()));
+  tableMin_->setValue(s.tableMin);
+  tableMax_->setValue(s.tableMax);
+  bankroll_->setValue(s.bankroll);
+  stopOnMistake_->setChecked(s.stopOnMistake);
+  countChecks_->setCurrentIndex(static_cast<int>(s.countChecks));
+  // A pace the list does not offer becomes the nearest one it does, at the table too.
+  int pace = 0;
+  for (int i = 0; i < static_cast<int>(std::size(kPaces)); ++i) {
+    if (std::abs(kPaces[i] - s.pace.count()) < std::abs(kPaces[pace] - s.pace.count())) pace = i;
+  }
+  pace_->setCurrentIndex(pace);
+  session_->SetPace(std::chrono::milliseconds(kPaces[pace]));
+  showingSettings_ = false;
+  ShowPending();
+}
+
+QStringList TableWindow::PendingSettings() const {
+  const TableSettings& now = session_->Settings();
+  const TableSettings c = SettingsFromControls();
+  QStringList names;
+  const auto note = [&names](bool differs, const QWidget* control) {
+    if (!differs) return;
+    const auto* box = qobject_cast<const QCheckBox*>(control);
+    names << (box != nullptr ? box->text() : control->accessibleName());
+  };
+  note(c.rules.decks != now.rules.decks, decks_);
+  note(c.rules.hitsSoft17 != now.rules.hitsSoft17, soft17_);
+  note(c.rules.dealerPeeks != now.rules.dealerPeeks, peek_);
+  note(c.rules.payout != now.rules.payout, payout_);
+  note(c.rules.doubling != now.rules.doubling, doubling_);
+  note(c.rules.splitHands != now.rules.splitHands, splitHands_);
+  note(c.rules.doubleAfterSplit != now.rules.doubleAfterSplit, das_);
+  note(c.rules.surrender != now.rules.surrender, surrender_);
+  note(c.rules.resplitAces != now.rules.resplitAces, resplitAces_);
+  note(c.rules.hitSplitAces != now.rules.hitSplitAces, hitSplitAces_);
+  note(c.seats != now.seats, seats_);
+  note(c.playerSeat != now.playerSeat, playerSeat_);
+  // The field shows two decimals of the penetration.
+  note(std::lround(c.penetration * 100) != std::lround(now.penetration * 100), penetration_);
+  note(c.system != now.system, system_);
+  note(c.rounding != now.rounding, rounding_);
+  note(c.indices != now.indices, indices_);
+  bool sameSpread = false;
+  try {
+    sameSpread = table::BetSpread::Parse(spread_->text().toStdString()).Text() == now.spread.Text();
+  } catch (const std::invalid_argument&) {
+  }
+  note(!sameSpread, spread_);
+  note(c.tableMin != now.tableMin, tableMin_);
+  note(c.tableMax != now.tableMax, tableMax_);
+  note(c.bankroll != now.bankroll, bankroll_);
+  return names;
+}
+
+void TableWindow::ShowPending() {
+  if (showingSettings_ || session_ == nullptr) return;
+  const QStringList names = PendingSettings();
+  const QString text =
+      names.isEmpty()
+          ? QStringLiteral("The settings shown are in force. Speed, stops and count checks change at once; the "
+                           "others start a new shoe when you apply them.")
+          : QStringLiteral("Not yet in force: %1. Apply and sit down starts a new shoe with them; Undo changes "
+                           "shows the table's settings again.")
+                .arg(names.join(QStringLiteral(", ")));
+  pending_->setText(text);
+  pending_->setAccessibleDescription(text);
+  apply_->setAccessibleDescription(text);
+  undo_->setEnabled(!names.isEmpty());
 }
 
 TableSettings TableWindow::SettingsFromControls() const {
@@ -494,6 +616,8 @@ bool TableWindow::Apply(const TableSettings& settings) {
     announcer_->Announce(verdict_->text());
     return false;
   }
+  // The controls show what is now in force, whatever they showed before.
+  ShowSettings(settings);
   verdict_->setText(QStringLiteral("A new shoe, shuffled. Place your bet."));
   announcer_->Announce(verdict_->text());
   Refresh();

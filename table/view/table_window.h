@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -58,6 +59,11 @@ class TableWindow : public QWidget {
   QPushButton* DeclineButton() const { return decline_; }
   QPushButton* ContinueButton() const { return continue_; }
   QPushButton* ApplyButton() const { return apply_; }
+  QPushButton* UndoButton() const { return undo_; }
+  // Beside Apply: which settings shown are not yet in force, or that all are.
+  QLabel* PendingNote() const { return pending_; }
+  // The settings whose controls differ from the table's, by their names on screen.
+  QStringList PendingSettings() const;
   QLineEdit* SpreadField() const { return spread_; }
   QPushButton* CloseButton() const { return close_; }
   QLineEdit* CountAnswer() const { return countAnswer_; }
@@ -83,6 +89,9 @@ class TableWindow : public QWidget {
   void ChangeBet(int units);
   void BuildTable();
   void BuildSettings(QWidget* box);
+  // Sets every settings control to `settings`.
+  void ShowSettings(const table::TableSettings& settings);
+  void ShowPending();
   void FitTextFields();
   // Text Size and High Contrast: the fonts, the cards and the cloth.
   void ApplyAppearance();
@@ -148,6 +157,9 @@ class TableWindow : public QWidget {
   QComboBox* countChecks_ = nullptr;
   QComboBox* pace_ = nullptr;
   QPushButton* apply_ = nullptr;
+  QPushButton* undo_ = nullptr;
+  QLabel* pending_ = nullptr;
+  bool showingSettings_ = false;
   QPushButton* close_ = nullptr;
 };
 

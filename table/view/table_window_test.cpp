@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include "platform/testing/fake_clock.h"
@@ -345,6 +347,71 @@ TEST(TableWindow, ADealingSpeedAppliesAtOnce) {
   EXPECT_GE(f.window->SeatHands(1)[0]->Cards().size(), 2u);
   speed->setCurrentIndex(0);
   EXPECT_EQ(f.window->Session().Settings().pace, 1200ms);
+}
+
+template <class Control>
+Control* Named(const QWidget* window, const QString& name) {
+  for (Control* c : window->findChildren<Control*>()) {
+    if (c->accessibleName() == name || c->property("text").toString() == name) return c;
+  }
+  ADD_FAILURE() << "no control named " << name.toStdString();
+  return nullptr;
+}
+
+// The settings that change nothing in the game apply at once; the others wait for Apply and say
+// so, and after Apply every control shows what the table plays by.
+TEST(TableWindow, TheSettingsShowWhatIsInForce) {
+  Fixture f;
+  table::TableSession* sitting = &f.window->Session();
+  // Apply shows the settings it applied: one deck, three seats, the player in the second.
+  EXPECT_EQ(Named<QSpinBox>(f.window, QStringLiteral("Decks"))->value(), 1);
+  EXPECT_EQ(Named<QSpinBox>(f.window, QStringLiteral("Seats"))->value(), 3);
+  EXPECT_EQ(Named<QSpinBox>(f.window, QStringLiteral("Your seat"))->value(), 2);
+  EXPECT_EQ(Named<QComboBox>(f.window, QStringLiteral("Index plays"))->currentText(), QStringLiteral("none"));
+  EXPECT_FALSE(Named<QCheckBox>(f.window, QStringLiteral("Stop on each mistake"))->isChecked());
+  EXPECT_EQ(Named<QComboBox>(f.window, QStringLiteral("Dealing speed"))->currentIndex(), 2);  // 0.3 s
+  EXPECT_TRUE(f.window->PendingSettings().isEmpty()) << f.window->PendingSettings().join(", ").toStdString();
+  EXPECT_TRUE(f.window->PendingNote()->text().startsWith(QStringLiteral("The settings shown are in force.")));
+  EXPECT_FALSE(f.window->UndoButton()->isEnabled());
+
+  // Mid-round, the stops and the count checks change at the table itself.
+  f.Key(Qt::Key_Return);
+  Named<QCheckBox>(f.window, QStringLiteral("Stop on each mistake"))->click();
+  Named<QComboBox>(f.window, QStringLiteral("Count checks"))->setCurrentText(QStringLiteral("Never"));
+  EXPECT_EQ(&f.window->Session(), sitting);
+  EXPECT_TRUE(f.window->Session().Settings().stopOnMistake);
+  EXPECT_EQ(f.window->Session().Settings().countChecks, table::CountCheckWhen::Never);
+  EXPECT_TRUE(f.window->PendingSettings().isEmpty());
+
+  // A rule, the shoe and the spread wait for Apply, named beside it; Undo shows the table's again.
+  Named<QSpinBox>(f.window, QStringLiteral("Decks"))->setValue(6);
+  Named<QComboBox>(f.window, QStringLiteral("Soft 17"))->setCurrentIndex(1);
+  Named<QCheckBox>(f.window, QStringLiteral("Late surrender"))->click();
+  f.window->SpreadField()->setText(QStringLiteral("1:2,2:4"));
+  EXPECT_EQ(&f.window->Session(), sitting);
+  EXPECT_EQ(f.window->Session().Settings().rules.decks, 1);
+  EXPECT_EQ(f.window->PendingNote()->text(),
+            QStringLiteral("Not yet in force: Decks, Soft 17, Late surrender, Spread (count:units). Apply and sit "
+                           "down starts a new shoe with them; Undo changes shows the table's settings again."));
+  EXPECT_EQ(f.window->ApplyButton()->accessibleDescription(), f.window->PendingNote()->text());
+  ASSERT_TRUE(f.window->UndoButton()->isEnabled());
+  f.window->UndoButton()->click();
+  EXPECT_EQ(Named<QSpinBox>(f.window, QStringLiteral("Decks"))->value(), 1);
+  EXPECT_EQ(f.window->SpreadField()->text(), QStringLiteral("1:2,2:3,4:4,6:5"));
+  EXPECT_TRUE(f.window->PendingSettings().isEmpty());
+  EXPECT_TRUE(f.window->Session().Settings().stopOnMistake);  // Undo leaves what applied at once
+
+  // Applied, the changes are in force; a spread refused stays named as not in force.
+  Named<QSpinBox>(f.window, QStringLiteral("Decks"))->setValue(2);
+  f.window->SpreadField()->setText(QStringLiteral("1:2,junk"));
+  EXPECT_FALSE(f.window->Apply(f.window->SettingsFromControls()));
+  EXPECT_EQ(f.window->PendingSettings(), QStringList({QStringLiteral("Decks"), QStringLiteral("Spread (count:units)")}));
+  f.window->SpreadField()->setText(QStringLiteral("2:3"));
+  f.window->ApplyButton()->click();
+  EXPECT_NE(&f.window->Session(), sitting);
+  EXPECT_EQ(f.window->Session().Settings().rules.decks, 2);
+  EXPECT_EQ(f.window->Session().Settings().spread.Text(), "2:3");
+  EXPECT_TRUE(f.window->PendingSettings().isEmpty());
 }
 
 // After a double the money line tells the stake at risk, and the hand says it was doubled.
