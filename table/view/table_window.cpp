@@ -41,6 +41,9 @@ constexpr int kCardWidth = 73;
 constexpr int kCardHeight = 97;
 constexpr int kOverlap = 16;  // how much of each card the next one leaves showing
 constexpr int kHandWidth = kCardWidth + 5 * kOverlap + 4;
+constexpr int kStakeHeight = 18;  // the row of chips below a seat's cards
+// A bet's chips on the cloth, under white figures (6.7:1).
+QColor ChipRed() { return QColor(178, 34, 34); }
 constexpr int kPaces[] = {1200, 700, 300, 0};  // the dealing speeds offered, in ms a card
 
 struct PlayKey {
@@ -93,13 +96,15 @@ QCheckBox* Check(const QString& text, bool on) {
 
 }  // namespace
 
-HandView::HandView(QWidget* parent, int step) : QWidget(parent), step_(step) {
+HandView::HandView(QWidget* parent, int step, bool stakes) : QWidget(parent), step_(step), stakes_(stakes) {
   setAccessibleName(QStringLiteral("no cards"));
-  setMinimumSize(kHandWidth, kCardHeight + 4);
+  setMinimumSize(sizeHint());
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize HandView::sizeHint() const { return Scaled(QSize(kHandWidth, kCardHeight + 4), scale_); }
+QSize HandView::sizeHint() const {
+  return Scaled(QSize(kHandWidth, kCardHeight + 4 + (stakes_ ? kStakeHeight : 0)), scale_);
+}
 
 void HandView::SetScale(double scale) {
   if (scale == scale_) return;
@@ -109,12 +114,31 @@ void HandView::SetScale(double scale) {
   update();
 }
 
-void HandView::SetHand(const std::vector<CardCode>& cards, const QString& description, bool active) {
-  if (cards == cards_ && active == active_ && description == accessibleName()) return;
+void HandView::SetHand(const std::vector<CardCode>& cards, const QString& description, bool active, bool doubled,
+                       std::int32_t stake) {
+  if (cards == cards_ && active == active_ && doubled == doubled_ && stake == stake_ &&
+      description == accessibleName()) {
+    return;
+  }
   cards_ = cards;
   active_ = active;
+  doubled_ = doubled;
+  stake_ = stake;
   setAccessibleName(description);
   update();
+}
+
+const QPixmap* HandView::Sideways(CardCode card, qreal ratio) {
+  if (sideways_.isNull() || sidewaysCard_ != card || sidewaysRatio_ != ratio) {
+    const QPixmap* upright = frmCardSource::Instance().Picture(card, ratio);
+    if (upright == nullptr) return nullptr;
+    // A quarter turn moves every pixel whole: the card stays as sharp as it stands upright.
+    sideways_ = QPixmap::fromImage(upright->toImage().transformed(QTransform().rotate(90)));
+    sideways_.setDevicePixelRatio(upright->devicePixelRatio());
+    sidewaysCard_ = card;
+    sidewaysRatio_ = ratio;
+  }
+  return &sideways_;
 }
 
 void HandView::paintEvent(QPaintEvent*) {
@@ -122,18 +146,50 @@ void HandView::paintEvent(QPaintEvent*) {
   const int n = static_cast<int>(cards_.size());
   const int cardWidth = Scaled(kCardWidth, scale_);
   const int cardHeight = Scaled(kCardHeight, scale_);
-  const int room = width() - 4 - cardWidth;
+  // A doubled hand's last card lies across it, as a dealer lays the card of a double.
+  const bool across = doubled_ && n > 0;
+  const int lastWidth = across ? cardHeight : cardWidth;
+  const int room = width() - 4 - lastWidth;
   const int wanted = Scaled(step_, scale_);
   const int step = n <= 1 || (n - 1) * wanted <= room ? wanted : room / (n - 1);
   // Drawn from a picture of the size it shows at, so that the cards stay crisp at any scale.
   const qreal ratio = devicePixelRatioF() * scale_;
   for (int i = 0; i < n; ++i) {
-    const QPixmap* picture = frmCardSource::Instance().Picture(cards_[static_cast<std::size_t>(i)], ratio);
+    const CardCode card = cards_[static_cast<std::size_t>(i)];
+    if (across && i == n - 1) {
+      const QPixmap* picture = Sideways(card, ratio);
+      if (picture != nullptr) {
+        painter.drawPixmap(QRect(2 + i * step, 2 + (cardHeight - cardWidth) / 2, cardHeight, cardWidth), *picture);
+      }
+      continue;
+    }
+    const QPixmap* picture = frmCardSource::Instance().Picture(card, ratio);
     if (picture != nullptr) painter.drawPixmap(QRect(2 + i * step, 2, cardWidth, cardHeight), *picture);
   }
   if (active_ && n > 0) {
     painter.setPen(QPen(QColor(255, 215, 0), 2));
-    painter.drawRect(QRectF(1, 1, (n - 1) * step + cardWidth + 2, cardHeight + 2));
+    painter.drawRect(QRectF(1, 1, (n - 1) * step + lastWidth + 2, cardHeight + 2));
+  }
+  if (!stakes_ || n == 0 || stake_ <= 0) return;
+  // The stake in front of the cards: one chip with the bet, and after a double a second as large
+  // beside it.
+  const bool highContrast = Appearance::Instance().HighContrast();
+  QFont font = this->font();
+  font.setPixelSize(Scaled(11, scale_));
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const std::int32_t each = doubled_ ? stake_ / 2 : stake_;
+  const QString amount = QStringLiteral("$%1").arg(each);
+  const int chipWidth = QFontMetrics(font).horizontalAdvance(amount) + Scaled(12, scale_);
+  const int chipHeight = Scaled(kStakeHeight - 4, scale_);
+  const int top = cardHeight + 4 + Scaled(2, scale_);
+  for (int chip = 0; chip < (doubled_ ? 2 : 1); ++chip) {
+    const QRectF place(2 + chip * (chipWidth + Scaled(4, scale_)) + 0.5, top + 0.5, chipWidth, chipHeight);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(highContrast ? QColor(Qt::black) : ChipRed());
+    painter.drawRoundedRect(place, chipHeight / 2.0, chipHeight / 2.0);
+    painter.drawText(place, Qt::AlignCenter, amount);
   }
 }
 
@@ -321,7 +377,7 @@ void TableWindow::BuildTable() {
   dealerTotal_ = new QLabel(QStringLiteral("Dealer"));
   dealerTotal_->setAccessibleName(QStringLiteral("Dealer"));
   dealerTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  dealer_ = new HandView(felt_, 40);
+  dealer_ = new HandView(felt_, 40, false);
   dealer_->setFixedWidth(kCardWidth + 5 * 40 + 4);
   auto* dealerRow = new QHBoxLayout;
   dealerRow->addStretch(1);
@@ -667,7 +723,7 @@ void TableWindow::Refresh() {
         if (seat->hands.size() > 1) who += QStringLiteral(", hand %1").arg(h + 1);
         QString extra = QStringLiteral("; %1bet $%2").arg(hand.doubled ? QStringLiteral("doubled, ") : QString()).arg(hand.bet);
         if (!hand.result.empty()) extra += QStringLiteral("; ") + ToQString(hand.result);
-        view->SetHand(hand.cards, describe(who, hand.cards, hand.total, extra), hand.active);
+        view->SetHand(hand.cards, describe(who, hand.cards, hand.total, extra), hand.active, hand.doubled, hand.bet);
       } else {
         view->SetHand({}, ToQString(seat->name) + QStringLiteral(": no cards"), false);
       }

@@ -21,6 +21,7 @@
 #include "platform/testing/fake_clock.h"
 #include "qtsupport/accessibility.h"
 #include "qtsupport/appearance.h"
+#include "resources/frm_card_source.h"
 #include "strategy/chart.h"
 
 namespace vorpeth::view {
@@ -349,6 +350,45 @@ TEST(TableWindow, ADealingSpeedAppliesAtOnce) {
   EXPECT_EQ(f.window->Session().Settings().pace, 1200ms);
 }
 
+// How many pixels of the hand's third card differ from its picture turned a quarter to the right
+// and laid across the hand (the opaque pixels only: the corners show the cloth).
+int Sideways(HandView* hand, double scale) {
+  const QImage shown = hand->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage card = frmCardSource::Instance()
+                          .Picture(hand->Cards().at(2), scale)
+                          ->toImage()
+                          .transformed(QTransform().rotate(90))
+                          .convertToFormat(QImage::Format_ARGB32);
+  const int left = 2 + 2 * Scaled(16, scale);
+  const int top = 2 + (Scaled(97, scale) - Scaled(73, scale)) / 2;
+  int off = 0;
+  for (int y = 0; y < card.height(); ++y) {
+    for (int x = 0; x < card.width(); ++x) {
+      const QRgb want = card.pixel(x, y);
+      if (qAlpha(want) == 255 && (left + x >= shown.width() || top + y >= shown.height() ||
+                                  shown.pixel(left + x, top + y) != want)) {
+        ++off;
+      }
+    }
+  }
+  return off;
+}
+
+// The chips in the row below the hand's cards: the runs of anything but the cloth along it.
+int Chips(HandView* hand, double scale) {
+  const QImage shown = hand->grab().toImage();
+  const QRgb cloth = hand->parentWidget()->palette().color(QPalette::Window).rgb();
+  const int y = Scaled(97 + 4 + 9, scale);
+  int runs = 0;
+  bool inChip = false;
+  for (int x = 0; x < shown.width(); ++x) {
+    const bool chip = shown.pixel(x, y) != cloth;
+    if (chip && !inChip) ++runs;
+    inChip = chip;
+  }
+  return runs;
+}
+
 template <class Control>
 Control* Named(const QWidget* window, const QString& name) {
   for (Control* c : window->findChildren<Control*>()) {
@@ -449,7 +489,30 @@ TEST(TableWindow, ADoubledHandShowsItsStake) {
   EXPECT_TRUE(hand.contains(QStringLiteral("; doubled, bet $%1").arg(2 * bet))) << hand.toStdString();
   EXPECT_TRUE(f.window->SeatName(1)->text().contains(QStringLiteral(" (doubled)")))
       << f.window->SeatName(1)->text().toStdString();
-  EXPECT_EQ(f.window->SeatHands(1)[0]->Cards().size(), 3u);
+  ASSERT_EQ(f.window->SeatHands(1)[0]->Cards().size(), 3u);
+
+  // On the cloth: the third card lies across the hand, pixel for pixel the card turned a quarter,
+  // as sharp at twice the size; below the cards a second chip as large stands beside the first.
+  struct Restore {
+    ~Restore() { Appearance::Instance().SetUserTextScale(1.0); }
+  } restore;
+  HandView* doubled = f.window->SeatHands(1)[0];
+  for (const double scale : {1.0, 2.0}) {
+    Appearance::Instance().SetUserTextScale(scale);
+    QCoreApplication::processEvents();  // the layouts give the hand its new size
+    ASSERT_EQ(doubled->size(), doubled->sizeHint());
+    EXPECT_EQ(Sideways(doubled, scale), 0) << "pixels off the card turned across it, at " << scale;
+    EXPECT_EQ(Chips(doubled, scale), 2) << "at " << scale;
+  }
+  // An undoubled hand shows its card upright and one chip.
+  Appearance::Instance().SetUserTextScale(1.0);
+  QCoreApplication::processEvents();
+  for (int seat : {0, 2}) {
+    HandView* other = f.window->SeatHands(seat)[0];
+    if (other->accessibleName().contains(QStringLiteral("doubled"))) continue;
+    EXPECT_GT(Sideways(other, 1.0), 100) << other->accessibleName().toStdString();
+    EXPECT_EQ(Chips(other, 1.0), 1) << other->accessibleName().toStdString();
+  }
 }
 
 // The shoe's figure follows the cards onto the table; the dealer's total is told beside the
