@@ -674,6 +674,9 @@ bool TableWindow::Apply(const TableSettings& settings) {
   }
   // The controls show what is now in force, whatever they showed before.
   ShowSettings(settings);
+  // Sat down, the player bets and plays: the keys for it work at once, without a way back
+  // through the settings.
+  playArea_->setFocus();
   verdict_->setText(QStringLiteral("A new shoe, shuffled. Place your bet."));
   announcer_->Announce(verdict_->text());
   Refresh();

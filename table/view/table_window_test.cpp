@@ -447,11 +447,15 @@ TEST(TableWindow, TheSettingsShowWhatIsInForce) {
   EXPECT_FALSE(f.window->Apply(f.window->SettingsFromControls()));
   EXPECT_EQ(f.window->PendingSettings(), QStringList({QStringLiteral("Decks"), QStringLiteral("Spread (count:units)")}));
   f.window->SpreadField()->setText(QStringLiteral("2:3"));
-  f.window->ApplyButton()->click();
+  f.window->ApplyButton()->setFocus();
+  QTest::keyClick(f.window->ApplyButton(), Qt::Key_Space);
   EXPECT_NE(&f.window->Session(), sitting);
   EXPECT_EQ(f.window->Session().Settings().rules.decks, 2);
   EXPECT_EQ(f.window->Session().Settings().spread.Text(), "2:3");
   EXPECT_TRUE(f.window->PendingSettings().isEmpty());
+  // Sat down, Enter deals: the focus has gone from Apply to the table.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_NE(f.window->Session().Phase(), TablePhase::Betting);
 }
 
 // After a double the money line tells the stake at risk, and the hand says it was doubled.
