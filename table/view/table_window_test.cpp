@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +282,15 @@ TEST(TableWindow, EveryControlHasANameAndTheHandsSayTheirCards) {
   EXPECT_TRUE(you.contains(QStringLiteral(" of "))) << you.toStdString();
   EXPECT_EQ(f.window->SeatHands(1)[0]->Cards().size(), 2u);
   EXPECT_TRUE(f.window->DealerHand()->accessibleName().startsWith(QStringLiteral("Dealer: ")));
+  // The money line, the verdict, the summary and the note on the settings read out what they show.
+  for (const auto& [label, name] : {std::pair{f.window->Money(), "Bankroll and bet"}, {f.window->Verdict(), "Verdict"},
+                                    {f.window->Summary(), "Shoe summary"}, {f.window->PendingNote(), "Settings in force"}}) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), QString::fromUtf8(name));
+    EXPECT_FALSE(label->text().isEmpty()) << name;
+    EXPECT_EQ(read->text(QAccessible::Value), label->text()) << name;
+  }
   EXPECT_TRUE(f.window->Button(Action::Hit)->text().contains(QStringLiteral("(H)")));
 }
 
