@@ -202,14 +202,8 @@ TableWindow::TableWindow(std::shared_ptr<Clock> clock, std::uint64_t seed)
   session_ = std::make_unique<table::TableSession>(TableSettings{}, clock_, seed_);
 
   // Everything scrolls inside the window, so that the window fits any screen.
-  auto* frame = new QVBoxLayout(this);
-  frame->setContentsMargins(0, 0, 0, 0);
-  scroller_ = new QScrollArea(this);
-  scroller_->setWidgetResizable(true);
-  scroller_->setFrameShape(QFrame::NoFrame);
-  frame->addWidget(scroller_);
-  auto* content = new QWidget(scroller_);
-  scroller_->setWidget(content);
+  QWidget* content = ScrollingContent(this);
+  scroller_ = qobject_cast<QScrollArea*>(content->parentWidget()->parentWidget());
   auto* outer = new QVBoxLayout(content);
   // Everything but the settings: the play keys work while the focus is anywhere in here.
   playArea_ = new QWidget;

@@ -603,6 +603,11 @@ TEST(TableWindow, OnASmallScreenTheWindowFitsAndScrollsToEveryControl) {
       << f.window->width() << "x" << f.window->height() << " on " << area.width() << "x" << area.height();
   QScrollArea* scroller = f.window->Scroller();
   ASSERT_NE(scroller, nullptr);
+  EXPECT_EQ(scroller->verticalScrollBar()->accessibleName(), QStringLiteral("Table Play, scroll up and down"));
+  // Tab, or a click, into a control out of sight scrolls it into sight.
+  f.window->CloseButton()->setFocus();
+  const QRect close(f.window->CloseButton()->mapTo(scroller->viewport(), QPoint(0, 0)), f.window->CloseButton()->size());
+  EXPECT_TRUE(scroller->viewport()->rect().contains(close));
   for (QWidget* control : {static_cast<QWidget*>(f.window->DealButton()), static_cast<QWidget*>(f.window->SeatHands(0)[0]),
                            static_cast<QWidget*>(f.window->ApplyButton()), static_cast<QWidget*>(f.window->CloseButton())}) {
     scroller->ensureWidgetVisible(control);
