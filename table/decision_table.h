@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "table/one_seat_round.h"
 #include "table/strategy_tables.h"
 
 namespace vorpeth::table {
@@ -21,14 +22,20 @@ class DecisionTable {
   explicit DecisionTable(const StrategyTables& tables);
 
   Action Decide(const Hand& hand, CardCode up, ActionSet allowed, int count) const {
+    return Decide(hand.Soft(), hand.Total(), hand.HardTotal(), hand.Pair() ? CardValue(hand.Card(0)) : 0, up,
+                  allowed, count);
+  }
+  Action Decide(const OneSeatHand& hand, CardCode up, ActionSet allowed, int count) const {
+    return Decide(hand.Soft(), hand.total, hand.hard, hand.pairValue, up, allowed, count);
+  }
+  // `pairValue` is the value of each card of a pair (1 for Aces), 0 for a hand that is no pair.
+  Action Decide(bool soft, int total, int hard, int pairValue, CardCode up, ActionSet allowed, int count) const {
     const std::uint16_t* const bucket = Bucket(count);
     const int u = UpIndex(up);
-    std::uint16_t entry =
-        bucket[hand.Soft() ? StrategyTables::SoftIndex(hand.Total(), u) : StrategyTables::HardIndex(hand.HardTotal(), u)];
-    if (hand.Pair()) {
+    std::uint16_t entry = bucket[soft ? StrategyTables::SoftIndex(total, u) : StrategyTables::HardIndex(hard, u)];
+    if (pairValue != 0) {
       // A pair reads its pair row for the surrender and, while it may split, for the play.
-      const int value = CardValue(hand.Card(0));
-      const std::uint16_t pair = bucket[StrategyTables::PairIndex(value == 1 ? 11 : value, u)];
+      const std::uint16_t pair = bucket[StrategyTables::PairIndex(pairValue == 1 ? 11 : pairValue, u)];
       if ((pair & kSurrenders) != 0 && allowed.Has(Action::Surrender)) return Action::Surrender;
       if (allowed.Has(Action::Split)) {
         if ((pair & kSplits) != 0) return Action::Split;
