@@ -74,7 +74,8 @@ class Player {
       return player.setup_.tables.Insures(player.Count<kRounding, kBalanced>(unseen));
     }
     Action Play(const OneSeatHand& hand, CardCode up, ActionSet allowed, int unseen) const {
-      return player.decisions_.Decide(hand, up, allowed, player.Count<kRounding, kBalanced>(unseen));
+      return player.decisions_.Decide(hand, up, allowed,
+                                      [this, unseen] { return player.Count<kRounding, kBalanced>(unseen); });
     }
   };
 
