@@ -21,6 +21,7 @@
 // lowest cards of a single deck already come to 153. At most 32 cards are on the table, and a
 // shoe of one deck or more always has a card left to deal from its discards.
 
+#include <array>
 #include <cstdint>
 
 #include "shoe/card_code.h"
@@ -53,13 +54,50 @@ constexpr int SoftTotal(int hard, bool ace) { return ace && hard <= 11 ? hard + 
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowOneSeatNotAllowed(Action action);
 }  // namespace internal
 
-// Plays one round of `bet` units (1 or more) for one seat. `rules` should be a copy the caller
-// keeps for the whole run: read through a reference, every card's count would make the
+// The rules as a one-seat round reads them, with what a hand of two cards may do worked out
+// for every total in advance (a split apart, which depends on the hands already made).
+struct OneSeatRules {
+  explicit OneSeatRules(const PlayRules& playRules) : rules(playRules) {
+    for (int split = 0; split < 2; ++split) {
+      for (int soft = 0; soft < 2; ++soft) {
+        for (int hard = 0; hard < kHardTotals; ++hard) {
+          ActionSet set;
+          set.Add(Action::Stand);
+          set.Add(Action::Hit);
+          bool mayDouble = split == 0 || rules.doubleAfterSplit;
+          if (rules.doubleOn == DoubleOn::NineToEleven) mayDouble = mayDouble && soft == 0 && hard >= 9 && hard <= 11;
+          if (rules.doubleOn == DoubleOn::TenOrEleven) mayDouble = mayDouble && soft == 0 && hard >= 10 && hard <= 11;
+          if (mayDouble) set.Add(Action::Double);
+          if (rules.surrender == Surrender::Late && split == 0) set.Add(Action::Surrender);
+          twoCards[static_cast<std::size_t>((split * 2 + soft) * kHardTotals + hard)] = set;
+        }
+      }
+    }
+  }
+  // What a hand of two cards may do before a split is thought of: a split Ace that may not
+  // draw only stands.
+  ActionSet TwoCards(bool fromSplit, bool splitAces, bool soft, int hard) const {
+    if (splitAces && !rules.hitSplitAces) {
+      ActionSet stand;
+      stand.Add(Action::Stand);
+      return stand;
+    }
+    return twoCards[static_cast<std::size_t>(((fromSplit ? 2 : 0) + (soft ? 1 : 0)) * kHardTotals + hard)];
+  }
+
+  static constexpr int kHardTotals = 21;  // two cards come to 2 to 20 counting Aces one
+  PlayRules rules;
+  std::array<ActionSet, 2 * 2 * kHardTotals> twoCards{};
+};
+
+// Plays one round of `bet` units (1 or more) for one seat. `oneSeatRules` should be a copy the
+// caller keeps for the whole run: read through a reference, every card's count would make the
 // compiler read the rules again.
 template <class Player>
-[[gnu::always_inline]] inline OneSeatOutcome PlayOneSeat(const PlayRules& rules, TableShoe& shoe, std::int32_t bet,
-                                                         Player& player) {
+[[gnu::always_inline]] inline OneSeatOutcome PlayOneSeat(const OneSeatRules& oneSeatRules, TableShoe& shoe,
+                                                         std::int32_t bet, Player& player) {
   using internal::SoftTotal;
+  const PlayRules& rules = oneSeatRules.rules;
   shoe.BeginRound();
   const CardCode first = shoe.Deal();
   shoe.Show(first);
@@ -144,21 +182,14 @@ template <class Player>
         const int total = SoftTotal(hard, ace);
         const bool pair = cards == 2 && firstValue == lastValue;
         ActionSet allowed;
-        allowed.Add(Action::Stand);
-        const bool acesLocked = splitAces && !rules.hitSplitAces;
-        if (!acesLocked) allowed.Add(Action::Hit);
         if (cards == 2) {
-          if (!acesLocked && (!fromSplit || rules.doubleAfterSplit)) {
-            const bool soft = total != hard;
-            bool mayDouble = true;
-            if (rules.doubleOn == DoubleOn::NineToEleven) mayDouble = !soft && hard >= 9 && hard <= 11;
-            if (rules.doubleOn == DoubleOn::TenOrEleven) mayDouble = !soft && hard >= 10 && hard <= 11;
-            if (mayDouble) allowed.Add(Action::Double);
-          }
+          allowed = oneSeatRules.TwoCards(fromSplit, splitAces, total != hard, hard);
           if (pair && hands < rules.maxHands && (firstValue != 1 || !splitAces || rules.resplitAces)) {
             allowed.Add(Action::Split);
           }
-          if (rules.surrender == Surrender::Late && !fromSplit && hands == 1) allowed.Add(Action::Surrender);
+        } else {
+          allowed.Add(Action::Stand);
+          allowed.Add(Action::Hit);  // a split Ace that may not draw has only two cards
         }
         const OneSeatHand view{.hard = hard, .total = total, .cards = cards, .pairValue = pair ? firstValue : 0};
         const Action action = player.Play(view, up, allowed, shoe.CardsLeft() + hidden);

@@ -494,13 +494,14 @@ TEST(Round, TheSimulatorsOneSeatRoundPlaysTheSameGame) {
     Round full(rules, shoeA);
     Xoshiro256 choices(5);
     InStep player{full, choices, {}};
+    const OneSeatRules oneSeat(rules);
     int splits = 0;
     for (int r = 0; r < 20000; ++r) {
       if (shoeA.CutCardOut()) shoeA.Shuffle();
       if (shoeB.CutCardOut()) shoeB.Shuffle();
       const std::int32_t bet = 1 + static_cast<std::int32_t>(choices.Below(5));
       full.Deal(std::span<const std::int32_t>(&bet, 1));
-      const OneSeatOutcome one = PlayOneSeat(rules, shoeB, bet, player);
+      const OneSeatOutcome one = PlayOneSeat(oneSeat, shoeB, bet, player);
       ASSERT_EQ(player.fault, "") << "round " << r;
       ASSERT_EQ(full.Next(), Step::Finished) << "round " << r;
       ASSERT_EQ(one.result, full.TableResult()) << "round " << r;
@@ -522,7 +523,7 @@ TEST(Round, TheOneSeatRoundRefusesAPlayNotAllowed) {
   PlayRules rules;
   TableShoe shoe(8, 0.75, 1);
   shoe.StackNext(Cards({"Kh", "7c", "5d", "8s"}));  // 15 against a 7: no pair to split
-  EXPECT_THROW(PlayOneSeat(rules, shoe, 1, player), std::invalid_argument);
+  EXPECT_THROW(PlayOneSeat(OneSeatRules(rules), shoe, 1, player), std::invalid_argument);
 }
 
 }  // namespace

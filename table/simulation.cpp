@@ -86,7 +86,7 @@ class Player {
     SimTotals totals;
     shoe_.Restart(setup_.seed, static_cast<std::uint64_t>(block));
     totals.shoes = 1;
-    const PlayRules rules = setup_.rules;
+    const OneSeatRules rules(setup_.rules);
     Choices<kRounding, kBalanced> choices{*this};
     for (std::int64_t r = 0; r < rounds; ++r) {
       if (shoe_.CutCardOut()) {
