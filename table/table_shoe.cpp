@@ -82,18 +82,15 @@ void TableShoe::ShuffleUpTo(int end) {
   // locals: a store to a byte may alias anything, so through the members the compiler would
   // reload and store the generator's state after every swap.
   Xoshiro256 random = random_;
-  std::uint8_t* const cards = cards_.data();
-  const std::uint64_t n = static_cast<std::uint64_t>(size_);
-  std::uint64_t i = static_cast<std::uint64_t>(drawn_);
-  const std::uint64_t last = static_cast<std::uint64_t>(end);
-  for (; i + 1 < last; i += 2) {
+  std::uint8_t* place = cards_.data() + drawn_;
+  std::uint8_t* const last = cards_.data() + end;
+  std::uint64_t left = static_cast<std::uint64_t>(size_ - drawn_);  // places to draw from, this one included
+  for (; place + 1 < last; place += 2, left -= 2) {
     const std::uint64_t bits = random.Next();
-    const std::uint64_t j = i + (((bits >> 32) * (n - i)) >> 32);
-    std::swap(cards[i], cards[j]);
-    const std::uint64_t k = i + 1 + (((bits & 0xffffffffULL) * (n - i - 1)) >> 32);
-    std::swap(cards[i + 1], cards[k]);
+    std::swap(place[0], place[((bits >> 32) * left) >> 32]);
+    std::swap(place[1], place[1 + (((bits & 0xffffffffULL) * (left - 1)) >> 32)]);
   }
-  if (i < last) std::swap(cards[i], cards[i + random.Below(static_cast<std::uint32_t>(n - i))]);
+  if (place < last) std::swap(place[0], place[random.Below(static_cast<std::uint32_t>(left))]);
   random_ = random;
   drawn_ = end;
 }
