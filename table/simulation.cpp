@@ -79,10 +79,11 @@ class Player {
     }
   };
 
-  // Every step of the round is inlined into this loop, which keeps the round's state and the
-  // rules in registers.
+  // The round is inlined into this loop (PlayOneSeat always is), which keeps its state and the
+  // rules in registers. The shuffle and the rest of the shoe stay calls: inlined as well, they
+  // cost the loop more in registers than the calls cost (462 instructions a round against 454).
   template <Rounding kRounding, bool kBalanced>
-  [[gnu::flatten]] SimTotals PlayAs(std::int64_t block, std::int64_t rounds) {
+  SimTotals PlayAs(std::int64_t block, std::int64_t rounds) {
     SimTotals totals;
     shoe_.Restart(setup_.seed, static_cast<std::uint64_t>(block));
     totals.shoes = 1;
