@@ -109,7 +109,6 @@ template <class Player>
   const int upValue = CardValue(up);
   int dealerHard = upValue;
   bool dealerAce = upValue == 1;
-  int dealerCards = 1;
   CardCode hole = kNoCard;
   bool dealerNatural = false;
   int hidden = 0;  // the hole card, while it is face down
@@ -118,7 +117,6 @@ template <class Player>
     const int v = CardValue(hole);
     dealerHard += v;
     dealerAce = dealerAce || v == 1;
-    dealerCards = 2;
     hidden = 1;
     dealerNatural = SoftTotal(dealerHard, dealerAce) == 21;
   }
@@ -260,7 +258,6 @@ template <class Player>
     const int v = CardValue(card);
     dealerHard += v;
     dealerAce = dealerAce || v == 1;
-    ++dealerCards;
     dealerNatural = SoftTotal(dealerHard, dealerAce) == 21;
   }
   if (anyLive && !dealerNatural) {
