@@ -107,9 +107,10 @@ std::string ShoeSummary::Text() const {
   char lost[32];
   std::snprintf(lost, sizeof lost, "%.2f", evLost);
   return "Hands " + std::to_string(hands) + ". Bets " + std::to_string(bets) + ", " +
-         std::to_string(betErrors) + " wrong. Plays " + std::to_string(plays) + ": " +
+         std::to_string(betErrors) + " wrong. Plays " + std::to_string(plays) + ", " +
+         std::to_string(basicErrors + indexErrors + insuranceErrors) + " wrong: " +
          std::to_string(basicErrors) + " basic, " + std::to_string(indexErrors) + " index, " +
-         std::to_string(insuranceErrors) + " insurance mistakes. Count checks " +
+         std::to_string(insuranceErrors) + " insurance. Count checks " +
          std::to_string(countChecksRight) + " of " + std::to_string(countChecks) +
          " right. Expected value lost " + lost + " units. Result " + SignedDollars(result) + ".";
 }
@@ -400,6 +401,12 @@ void TableSession::Continue() {
 void TableSession::SetPace(std::chrono::milliseconds pace) {
   if (pace.count() < 0 || pace.count() > 10'000) throw std::invalid_argument("The dealing pace is 0 to 10 seconds a card.");
   settings_.pace = pace;
+  auto due = clock_->Now();
+  for (Queued& q : queue_) {
+    if (q.paced) due += pace;
+    q.due = due;
+  }
+  if (!queue_.empty()) lastDue_ = due;
 }
 
 void TableSession::Announce(std::string text, bool paced) {
@@ -412,7 +419,7 @@ void TableSession::Queue(const RoundEvent& event, std::string text, std::string 
   auto due = std::max(now, lastDue_);
   if (paced) due += settings_.pace;
   lastDue_ = due;
-  queue_.push_back({due, event, std::move(text), std::move(total)});
+  queue_.push_back({due, event, std::move(text), std::move(total), paced});
 }
 
 void TableSession::OnEvent(const RoundEvent& e) {

@@ -102,8 +102,8 @@ struct ShoeSummary {
   Tenths result = 0;        // the player's win, in tenths of a dollar
   std::vector<std::string> mistakes;  // each wrong bet, play and count, as its verdict said it
   void Add(const ShoeSummary& other);
-  // "Hands 41. Bets 41, 2 wrong. Plays 57: 1 basic, 2 index, 0 insurance mistakes. Count checks
-  // 1 of 2 right. Expected value lost 0.14 units. Result +35.00."
+  // "Hands 41. Bets 41, 2 wrong. Plays 57, 3 wrong: 1 basic, 2 index, 0 insurance. Count checks
+  // 1 of 2 right. Expected value lost 0.14 units. Result +35."
   std::string Text() const;
 };
 
@@ -115,9 +115,14 @@ class TableSession : private RoundListener {
   TableSession& operator=(const TableSession&) = delete;
 
   const TableSettings& Settings() const { return settings_; }
-  // The dealing pace changes the game in nothing, so it may change at any moment: the cards not
-  // yet queued come at the new pace. Outside 0 to 10 s, std::invalid_argument.
+  // The dealing pace changes the game in nothing, so it may change at any moment: the cards still
+  // waiting to be shown come at the new pace from now on, the first of them one new step from
+  // now (at once for a pace of 0). Outside 0 to 10 s, std::invalid_argument.
   void SetPace(std::chrono::milliseconds pace);
+  // Whether a mistake stops the table, and when it asks for the count, change only what the
+  // player is asked from now on, so they too may change at any moment.
+  void SetStopOnMistake(bool stop) { settings_.stopOnMistake = stop; }
+  void SetCountChecks(CountCheckWhen when) { settings_.countChecks = when; }
   TablePhase Phase() const;
 
   // Betting. The bet is kept within the table's limits and the bankroll.
@@ -174,6 +179,7 @@ class TableSession : private RoundListener {
     RoundEvent event;
     std::string text;
     std::string total;  // the hand's total after a card
+    bool paced = false;  // shown one dealing step after the event before it
   };
 
   void OnEvent(const RoundEvent& event) override;

@@ -140,6 +140,28 @@ TEST(TableSession, AWrongPlayStopsTheTableAndIsCountedByKind) {
   EXPECT_NE(shoe.Text().find("Plays "), std::string::npos);
 }
 
+// The summary counts the plays and how many were wrong before it splits the mistakes by kind, so
+// that no kind reads as a share of the plays.
+TEST(TableSession, TheShoeSummarySaysHowManyPlaysWereWrong) {
+  ShoeSummary shoe;
+  shoe.rounds = 2;
+  shoe.hands = 2;
+  shoe.bets = 2;
+  shoe.plays = 2;
+  shoe.basicErrors = 1;
+  shoe.countChecks = 1;
+  shoe.countChecksRight = 1;
+  shoe.evLost = 0.14;
+  shoe.result = -150;
+  EXPECT_EQ(shoe.Text(),
+            "Hands 2. Bets 2, 0 wrong. Plays 2, 1 wrong: 1 basic, 0 index, 0 insurance. Count checks 1 of 1 "
+            "right. Expected value lost 0.14 units. Result -15.");
+  shoe.indexErrors = 2;
+  shoe.insuranceErrors = 1;
+  shoe.plays = 9;
+  EXPECT_NE(shoe.Text().find("Plays 9, 4 wrong: 1 basic, 2 index, 1 insurance."), std::string::npos) << shoe.Text();
+}
+
 TEST(TableSession, CardsComeAtTheDealingPaceAndAreAnnouncedInDealOrder) {
   TableSettings s = Quick();
   s.pace = 700ms;
@@ -168,6 +190,49 @@ TEST(TableSession, CardsComeAtTheDealingPaceAndAreAnnouncedInDealOrder) {
   clock->Advance(60s);
   table.Tick();
   EXPECT_NE(table.Phase(), TablePhase::Dealing);
+}
+
+// A new dealing speed reaches the cards already on their way: slower spaces them out from now,
+// "at once" shows them now. Stopping on mistakes can be switched off in the middle of a shoe.
+TEST(TableSession, TheSpeedAndTheStopsChangeInTheMiddleOfARound) {
+  TableSettings s = Quick();
+  s.pace = 700ms;
+  s.stopOnMistake = true;
+  auto clock = std::make_shared<testing::FakeClock>();
+  TableSession table(s, clock, 3);
+  table.Deal();
+  clock->Advance(700ms);
+  table.Tick();
+  ASSERT_EQ(table.Shown().seats[0].hands.size(), 1u);
+  table.SetPace(1200ms);
+  clock->Advance(700ms);
+  table.Tick();
+  EXPECT_TRUE(table.Shown().seats[1].hands.empty());  // the next card is 1.2 s away now
+  clock->Advance(500ms);
+  table.Tick();
+  EXPECT_EQ(table.Shown().seats[1].hands.size(), 1u);
+  table.SetPace(0ms);
+  table.Tick();
+  EXPECT_NE(table.Phase(), TablePhase::Dealing);
+  EXPECT_EQ(table.ShownCardsLeft(), table.CardsLeft());
+  EXPECT_EQ(table.Settings().pace, 0ms);
+
+  // Hitting every hand is wrong soon enough; without stops the table goes on.
+  table.SetStopOnMistake(false);
+  for (int guard = 0; guard < 200 && table.CurrentShoe().basicErrors < 3; ++guard) {
+    if (table.Phase() == TablePhase::Insurance) table.Insure(false);
+    if (table.Phase() == TablePhase::Playing) table.Act(table.Allowed().Has(Action::Hit) ? Action::Hit : Action::Stand);
+    ASSERT_NE(table.Phase(), TablePhase::Stopped);
+    if (table.Phase() == TablePhase::Betting) table.Deal();
+  }
+  EXPECT_GE(table.CurrentShoe().basicErrors, 3);
+  table.SetStopOnMistake(true);
+  for (int guard = 0; guard < 200 && table.Phase() != TablePhase::Stopped; ++guard) {
+    if (table.Phase() == TablePhase::Insurance) table.Insure(false);
+    if (table.Phase() == TablePhase::Playing) table.Act(table.Allowed().Has(Action::Hit) ? Action::Hit : Action::Stand);
+    if (table.Phase() == TablePhase::Betting) table.Deal();
+  }
+  EXPECT_EQ(table.Phase(), TablePhase::Stopped);
 }
 
 // The shoe's figure follows the cards onto the table, not the game ahead of them.

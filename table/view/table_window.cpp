@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
+#include <cmath>
+#include <iterator>
 #include <random>
 
 #include "cards/card.h"
@@ -39,6 +41,9 @@ constexpr int kCardWidth = 73;
 constexpr int kCardHeight = 97;
 constexpr int kOverlap = 16;  // how much of each card the next one leaves showing
 constexpr int kHandWidth = kCardWidth + 5 * kOverlap + 4;
+constexpr int kStakeHeight = 18;  // the row of chips below a seat's cards
+// A bet's chips on the cloth, under white figures (6.7:1).
+QColor ChipRed() { return QColor(178, 34, 34); }
 constexpr int kPaces[] = {1200, 700, 300, 0};  // the dealing speeds offered, in ms a card
 
 struct PlayKey {
@@ -91,13 +96,15 @@ QCheckBox* Check(const QString& text, bool on) {
 
 }  // namespace
 
-HandView::HandView(QWidget* parent, int step) : QWidget(parent), step_(step) {
+HandView::HandView(QWidget* parent, int step, bool stakes) : QWidget(parent), step_(step), stakes_(stakes) {
   setAccessibleName(QStringLiteral("no cards"));
-  setMinimumSize(kHandWidth, kCardHeight + 4);
+  setMinimumSize(sizeHint());
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize HandView::sizeHint() const { return Scaled(QSize(kHandWidth, kCardHeight + 4), scale_); }
+QSize HandView::sizeHint() const {
+  return Scaled(QSize(kHandWidth, kCardHeight + 4 + (stakes_ ? kStakeHeight : 0)), scale_);
+}
 
 void HandView::SetScale(double scale) {
   if (scale == scale_) return;
@@ -107,12 +114,31 @@ void HandView::SetScale(double scale) {
   update();
 }
 
-void HandView::SetHand(const std::vector<CardCode>& cards, const QString& description, bool active) {
-  if (cards == cards_ && active == active_ && description == accessibleName()) return;
+void HandView::SetHand(const std::vector<CardCode>& cards, const QString& description, bool active, bool doubled,
+                       std::int32_t stake) {
+  if (cards == cards_ && active == active_ && doubled == doubled_ && stake == stake_ &&
+      description == accessibleName()) {
+    return;
+  }
   cards_ = cards;
   active_ = active;
+  doubled_ = doubled;
+  stake_ = stake;
   setAccessibleName(description);
   update();
+}
+
+const QPixmap* HandView::Sideways(CardCode card, qreal ratio) {
+  if (sideways_.isNull() || sidewaysCard_ != card || sidewaysRatio_ != ratio) {
+    const QPixmap* upright = frmCardSource::Instance().Picture(card, ratio);
+    if (upright == nullptr) return nullptr;
+    // A quarter turn moves every pixel whole: the card stays as sharp as it stands upright.
+    sideways_ = QPixmap::fromImage(upright->toImage().transformed(QTransform().rotate(90)));
+    sideways_.setDevicePixelRatio(upright->devicePixelRatio());
+    sidewaysCard_ = card;
+    sidewaysRatio_ = ratio;
+  }
+  return &sideways_;
 }
 
 void HandView::paintEvent(QPaintEvent*) {
@@ -120,18 +146,50 @@ void HandView::paintEvent(QPaintEvent*) {
   const int n = static_cast<int>(cards_.size());
   const int cardWidth = Scaled(kCardWidth, scale_);
   const int cardHeight = Scaled(kCardHeight, scale_);
-  const int room = width() - 4 - cardWidth;
+  // A doubled hand's last card lies across it, as a dealer lays the card of a double.
+  const bool across = doubled_ && n > 0;
+  const int lastWidth = across ? cardHeight : cardWidth;
+  const int room = width() - 4 - lastWidth;
   const int wanted = Scaled(step_, scale_);
   const int step = n <= 1 || (n - 1) * wanted <= room ? wanted : room / (n - 1);
   // Drawn from a picture of the size it shows at, so that the cards stay crisp at any scale.
   const qreal ratio = devicePixelRatioF() * scale_;
   for (int i = 0; i < n; ++i) {
-    const QPixmap* picture = frmCardSource::Instance().Picture(cards_[static_cast<std::size_t>(i)], ratio);
+    const CardCode card = cards_[static_cast<std::size_t>(i)];
+    if (across && i == n - 1) {
+      const QPixmap* picture = Sideways(card, ratio);
+      if (picture != nullptr) {
+        painter.drawPixmap(QRect(2 + i * step, 2 + (cardHeight - cardWidth) / 2, cardHeight, cardWidth), *picture);
+      }
+      continue;
+    }
+    const QPixmap* picture = frmCardSource::Instance().Picture(card, ratio);
     if (picture != nullptr) painter.drawPixmap(QRect(2 + i * step, 2, cardWidth, cardHeight), *picture);
   }
   if (active_ && n > 0) {
     painter.setPen(QPen(QColor(255, 215, 0), 2));
-    painter.drawRect(QRectF(1, 1, (n - 1) * step + cardWidth + 2, cardHeight + 2));
+    painter.drawRect(QRectF(1, 1, (n - 1) * step + lastWidth + 2, cardHeight + 2));
+  }
+  if (!stakes_ || n == 0 || stake_ <= 0) return;
+  // The stake in front of the cards: one chip with the bet, and after a double a second as large
+  // beside it.
+  const bool highContrast = Appearance::Instance().HighContrast();
+  QFont font = this->font();
+  font.setPixelSize(Scaled(11, scale_));
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const std::int32_t each = doubled_ ? stake_ / 2 : stake_;
+  const QString amount = QStringLiteral("$%1").arg(each);
+  const int chipWidth = QFontMetrics(font).horizontalAdvance(amount) + Scaled(12, scale_);
+  const int chipHeight = Scaled(kStakeHeight - 4, scale_);
+  const int top = cardHeight + 4 + Scaled(2, scale_);
+  for (int chip = 0; chip < (doubled_ ? 2 : 1); ++chip) {
+    const QRectF place(2 + chip * (chipWidth + Scaled(4, scale_)) + 0.5, top + 0.5, chipWidth, chipHeight);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(highContrast ? QColor(Qt::black) : ChipRed());
+    painter.drawRoundedRect(place, chipHeight / 2.0, chipHeight / 2.0);
+    painter.drawText(place, Qt::AlignCenter, amount);
   }
 }
 
@@ -272,6 +330,7 @@ TableWindow::TableWindow(std::shared_ptr<Clock> clock, std::uint64_t seed)
   shortcut(QKeySequence(Qt::Key_Enter), [this] { DealOrContinue(); });
   connect(&Appearance::Instance(), &Appearance::Changed, this, &TableWindow::ApplyAppearance);
   content_ = content;
+  ShowPending();
   ApplyAppearance();
   playArea_->setFocus();
   Refresh();
@@ -318,7 +377,7 @@ void TableWindow::BuildTable() {
   dealerTotal_ = new QLabel(QStringLiteral("Dealer"));
   dealerTotal_->setAccessibleName(QStringLiteral("Dealer"));
   dealerTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  dealer_ = new HandView(felt_, 40);
+  dealer_ = new HandView(felt_, 40, false);
   dealer_->setFixedWidth(kCardWidth + 5 * 40 + 4);
   auto* dealerRow = new QHBoxLayout;
   dealerRow->addStretch(1);
@@ -424,12 +483,131 @@ void TableWindow::BuildSettings(QWidget* box) {
   pace_ = Choice({"Slow (1.2 s a card)", "Casino (0.7 s)", "Fast (0.3 s)", "At once"}, QStringLiteral("Dealing speed"));
   pace_->setCurrentIndex(1);
   add(QStringLiteral("Dealing speed"), pace_);
-  // The speed changes nothing in the game: it applies at once, without sitting down anew.
+  // The speed, the stops and the count checks change nothing in the game: they apply at once,
+  // without sitting down anew. Every other setting waits for Apply, and says so while it waits.
   connect(pace_, &QComboBox::currentIndexChanged, this,
           [this](int index) { session_->SetPace(std::chrono::milliseconds(kPaces[index])); });
+  connect(stopOnMistake_, &QCheckBox::toggled, this, [this](bool on) { session_->SetStopOnMistake(on); });
+  connect(countChecks_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { session_->SetCountChecks(static_cast<table::CountCheckWhen>(index)); });
+  for (QSpinBox* box : {decks_, splitHands_, seats_, playerSeat_, tableMin_, tableMax_, bankroll_}) {
+    connect(box, &QSpinBox::valueChanged, this, &TableWindow::ShowPending);
+  }
+  for (QComboBox* box : {soft17_, peek_, payout_, doubling_, system_, rounding_, indices_}) {
+    connect(box, &QComboBox::currentIndexChanged, this, &TableWindow::ShowPending);
+  }
+  for (QCheckBox* box : {das_, surrender_, resplitAces_, hitSplitAces_}) {
+    connect(box, &QCheckBox::toggled, this, &TableWindow::ShowPending);
+  }
+  connect(penetration_, &QDoubleSpinBox::valueChanged, this, &TableWindow::ShowPending);
+  connect(spread_, &QLineEdit::textChanged, this, &TableWindow::ShowPending);
+
+  auto* buttons = new QHBoxLayout;
   apply_ = new QPushButton(QStringLiteral("&Apply and sit down"));
-  form->addWidget(apply_, 6, 0, 1, 2);
+  undo_ = new QPushButton(QStringLiteral("&Undo changes"));
+  undo_->setAccessibleName(QStringLiteral("Undo changes"));
+  buttons->addWidget(apply_);
+  buttons->addWidget(undo_);
+  form->addLayout(buttons, 6, 0, 1, 3);
+  pending_ = new QLabel;
+  pending_->setWordWrap(true);
+  pending_->setAccessibleName(QStringLiteral("Settings in force"));
+  form->addWidget(pending_, 6, 3, 1, 5);
   connect(apply_, &QPushButton::clicked, this, [this] { Apply(SettingsFromControls()); });
+  connect(undo_, &QPushButton::clicked, this, [this] { ShowSettings(session_->Settings()); });
+}
+
+void TableWindow::ShowSettings(const TableSettings& s) {
+  showingSettings_ = true;
+  decks_->setValue(s.rules.decks);
+  soft17_->setCurrentIndex(s.rules.hitsSoft17 ? 1 : 0);
+  peek_->setCurrentIndex(s.rules.dealerPeeks ? 0 : 1);
+  payout_->setCurrentIndex(s.rules.payout == Payout::SixToFive ? 1 : 0);
+  doubling_->setCurrentIndex(s.rules.doubling == DoubleRule::NineToEleven   ? 1
+                             : s.rules.doubling == DoubleRule::TenToEleven ? 2
+                                                                           : 0);
+  splitHands_->setValue(s.rules.splitHands);
+  das_->setChecked(s.rules.doubleAfterSplit);
+  surrender_->setChecked(s.rules.surrender == SurrenderRule::Late);
+  resplitAces_->setChecked(s.rules.resplitAces);
+  hitSplitAces_->setChecked(s.rules.hitSplitAces);
+  seats_->setValue(s.seats);
+  playerSeat_->setValue(s.playerSeat + 1);
+  penetration_->setValue(s.penetration);
+  for (std::size_t i = 0; i < CountSystems().size(); ++i) {
+    if (CountSystems()[i].id == s.system) system_->setCurrentIndex(static_cast<int>(i));
+  }
+  rounding_->setCurrentIndex(static_cast<int>(s.rounding));
+  indices_->setCurrentText(ToQString(std::string(table::IndexSetName(s.indices))));
+  spread_->setText(ToQString(s.spread.Text()));
+  tableMin_->setValue(s.tableMin);
+  tableMax_->setValue(s.tableMax);
+  bankroll_->setValue(s.bankroll);
+  stopOnMistake_->setChecked(s.stopOnMistake);
+  countChecks_->setCurrentIndex(static_cast<int>(s.countChecks));
+  // A pace the list does not offer becomes the nearest one it does, at the table too.
+  int pace = 0;
+  for (int i = 0; i < static_cast<int>(std::size(kPaces)); ++i) {
+    if (std::abs(kPaces[i] - s.pace.count()) < std::abs(kPaces[pace] - s.pace.count())) pace = i;
+  }
+  pace_->setCurrentIndex(pace);
+  session_->SetPace(std::chrono::milliseconds(kPaces[pace]));
+  showingSettings_ = false;
+  ShowPending();
+}
+
+QStringList TableWindow::PendingSettings() const {
+  const TableSettings& now = session_->Settings();
+  const TableSettings c = SettingsFromControls();
+  QStringList names;
+  const auto note = [&names](bool differs, const QWidget* control) {
+    if (!differs) return;
+    const auto* box = qobject_cast<const QCheckBox*>(control);
+    names << (box != nullptr ? box->text() : control->accessibleName());
+  };
+  note(c.rules.decks != now.rules.decks, decks_);
+  note(c.rules.hitsSoft17 != now.rules.hitsSoft17, soft17_);
+  note(c.rules.dealerPeeks != now.rules.dealerPeeks, peek_);
+  note(c.rules.payout != now.rules.payout, payout_);
+  note(c.rules.doubling != now.rules.doubling, doubling_);
+  note(c.rules.splitHands != now.rules.splitHands, splitHands_);
+  note(c.rules.doubleAfterSplit != now.rules.doubleAfterSplit, das_);
+  note(c.rules.surrender != now.rules.surrender, surrender_);
+  note(c.rules.resplitAces != now.rules.resplitAces, resplitAces_);
+  note(c.rules.hitSplitAces != now.rules.hitSplitAces, hitSplitAces_);
+  note(c.seats != now.seats, seats_);
+  note(c.playerSeat != now.playerSeat, playerSeat_);
+  // The field shows two decimals of the penetration.
+  note(std::lround(c.penetration * 100) != std::lround(now.penetration * 100), penetration_);
+  note(c.system != now.system, system_);
+  note(c.rounding != now.rounding, rounding_);
+  note(c.indices != now.indices, indices_);
+  bool sameSpread = false;
+  try {
+    sameSpread = table::BetSpread::Parse(spread_->text().toStdString()).Text() == now.spread.Text();
+  } catch (const std::invalid_argument&) {
+  }
+  note(!sameSpread, spread_);
+  note(c.tableMin != now.tableMin, tableMin_);
+  note(c.tableMax != now.tableMax, tableMax_);
+  note(c.bankroll != now.bankroll, bankroll_);
+  return names;
+}
+
+void TableWindow::ShowPending() {
+  if (showingSettings_ || session_ == nullptr) return;
+  const QStringList names = PendingSettings();
+  const QString text =
+      names.isEmpty()
+          ? QStringLiteral("The settings shown are in force. Speed, stops and count checks change at once; the "
+                           "others start a new shoe when you apply them.")
+          : QStringLiteral("Not yet in force: %1. Apply and sit down starts a new shoe with them; Undo changes "
+                           "shows the table's settings again.")
+                .arg(names.join(QStringLiteral(", ")));
+  pending_->setText(text);
+  pending_->setAccessibleDescription(text);
+  apply_->setAccessibleDescription(text);
+  undo_->setEnabled(!names.isEmpty());
 }
 
 TableSettings TableWindow::SettingsFromControls() const {
@@ -494,6 +672,8 @@ bool TableWindow::Apply(const TableSettings& settings) {
     announcer_->Announce(verdict_->text());
     return false;
   }
+  // The controls show what is now in force, whatever they showed before.
+  ShowSettings(settings);
   verdict_->setText(QStringLiteral("A new shoe, shuffled. Place your bet."));
   announcer_->Announce(verdict_->text());
   Refresh();
@@ -543,7 +723,7 @@ void TableWindow::Refresh() {
         if (seat->hands.size() > 1) who += QStringLiteral(", hand %1").arg(h + 1);
         QString extra = QStringLiteral("; %1bet $%2").arg(hand.doubled ? QStringLiteral("doubled, ") : QString()).arg(hand.bet);
         if (!hand.result.empty()) extra += QStringLiteral("; ") + ToQString(hand.result);
-        view->SetHand(hand.cards, describe(who, hand.cards, hand.total, extra), hand.active);
+        view->SetHand(hand.cards, describe(who, hand.cards, hand.total, extra), hand.active, hand.doubled, hand.bet);
       } else {
         view->SetHand({}, ToQString(seat->name) + QStringLiteral(": no cards"), false);
       }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -58,6 +60,11 @@ class TableWindow : public QWidget {
   QPushButton* DeclineButton() const { return decline_; }
   QPushButton* ContinueButton() const { return continue_; }
   QPushButton* ApplyButton() const { return apply_; }
+  QPushButton* UndoButton() const { return undo_; }
+  // Beside Apply: which settings shown are not yet in force, or that all are.
+  QLabel* PendingNote() const { return pending_; }
+  // The settings whose controls differ from the table's, by their names on screen.
+  QStringList PendingSettings() const;
   QLineEdit* SpreadField() const { return spread_; }
   QPushButton* CloseButton() const { return close_; }
   QLineEdit* CountAnswer() const { return countAnswer_; }
@@ -83,6 +90,9 @@ class TableWindow : public QWidget {
   void ChangeBet(int units);
   void BuildTable();
   void BuildSettings(QWidget* box);
+  // Sets every settings control to `settings`.
+  void ShowSettings(const table::TableSettings& settings);
+  void ShowPending();
   void FitTextFields();
   // Text Size and High Contrast: the fonts, the cards and the cloth.
   void ApplyAppearance();
@@ -148,18 +158,24 @@ class TableWindow : public QWidget {
   QComboBox* countChecks_ = nullptr;
   QComboBox* pace_ = nullptr;
   QPushButton* apply_ = nullptr;
+  QPushButton* undo_ = nullptr;
+  QLabel* pending_ = nullptr;
+  bool showingSettings_ = false;
   QPushButton* close_ = nullptr;
 };
 
-// One hand's cards, overlapped as a dealer lays them, drawn at the screen's pixel density; its
-// accessible name says the cards and the total.
+// One hand's cards, overlapped as a dealer lays them, drawn at the screen's pixel density, and
+// below them the hand's stake in chips; a doubled hand's last card lies sideways across it and a
+// second chip as large stands beside the first. Its accessible name says the cards and the total.
 class HandView : public QWidget {
   Q_OBJECT
 
  public:
-  // `step` is how much of each card the next leaves showing.
-  explicit HandView(QWidget* parent, int step = 16);
-  void SetHand(const std::vector<CardCode>& cards, const QString& description, bool active);
+  // `step` is how much of each card the next leaves showing; `stakes`: a row for the chips.
+  explicit HandView(QWidget* parent, int step = 16, bool stakes = true);
+  // `stake` in dollars, the whole of it after a double; 0 shows no chip.
+  void SetHand(const std::vector<CardCode>& cards, const QString& description, bool active, bool doubled = false,
+               std::int32_t stake = 0);
   const std::vector<CardCode>& Cards() const { return cards_; }
   QSize sizeHint() const override;
   // Draws the cards `scale` times their designed size (the window's text scale).
@@ -169,10 +185,19 @@ class HandView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The card's picture turned a quarter to the right, kept for the next paint.
+  const QPixmap* Sideways(CardCode card, qreal ratio);
+
   std::vector<CardCode> cards_;
   bool active_ = false;
+  bool doubled_ = false;
+  std::int32_t stake_ = 0;
   int step_;
+  bool stakes_;
   double scale_ = 1.0;
+  QPixmap sideways_;
+  CardCode sidewaysCard_ = kNoCard;
+  qreal sidewaysRatio_ = 0;
 };
 
 }  // namespace vorpeth::view

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +15,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include "platform/testing/fake_clock.h"
 #include "qtsupport/accessibility.h"
 #include "qtsupport/appearance.h"
+#include "resources/frm_card_source.h"
 #include "strategy/chart.h"
 
 namespace vorpeth::view {
@@ -156,7 +159,7 @@ TEST(TableWindow, AWholeShoeDrivenByKeysIsGraded) {
   EXPECT_GT(shoe.plays, 0);
   EXPECT_EQ(shoe.basicErrors + shoe.indexErrors + shoe.insuranceErrors, 0);
   EXPECT_EQ(shoe.countChecksRight, 1);
-  EXPECT_TRUE(f.window->Summary()->text().contains(QStringLiteral("0 basic, 0 index, 0 insurance mistakes")))
+  EXPECT_TRUE(f.window->Summary()->text().contains(QStringLiteral("0 wrong: 0 basic, 0 index, 0 insurance.")))
       << f.window->Summary()->text().toStdString();
   EXPECT_TRUE(f.window->ContinueButton()->isEnabled());
   // Every card and verdict was spoken: the dealer's cards, the seats', the verdicts.
@@ -347,6 +350,110 @@ TEST(TableWindow, ADealingSpeedAppliesAtOnce) {
   EXPECT_EQ(f.window->Session().Settings().pace, 1200ms);
 }
 
+// How many pixels of the hand's third card differ from its picture turned a quarter to the right
+// and laid across the hand (the opaque pixels only: the corners show the cloth).
+int Sideways(HandView* hand, double scale) {
+  const QImage shown = hand->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage card = frmCardSource::Instance()
+                          .Picture(hand->Cards().at(2), scale)
+                          ->toImage()
+                          .transformed(QTransform().rotate(90))
+                          .convertToFormat(QImage::Format_ARGB32);
+  const int left = 2 + 2 * Scaled(16, scale);
+  const int top = 2 + (Scaled(97, scale) - Scaled(73, scale)) / 2;
+  int off = 0;
+  for (int y = 0; y < card.height(); ++y) {
+    for (int x = 0; x < card.width(); ++x) {
+      const QRgb want = card.pixel(x, y);
+      if (qAlpha(want) == 255 && (left + x >= shown.width() || top + y >= shown.height() ||
+                                  shown.pixel(left + x, top + y) != want)) {
+        ++off;
+      }
+    }
+  }
+  return off;
+}
+
+// The chips in the row below the hand's cards: the runs of anything but the cloth along it.
+int Chips(HandView* hand, double scale) {
+  const QImage shown = hand->grab().toImage();
+  const QRgb cloth = hand->parentWidget()->palette().color(QPalette::Window).rgb();
+  const int y = Scaled(97 + 4 + 9, scale);
+  int runs = 0;
+  bool inChip = false;
+  for (int x = 0; x < shown.width(); ++x) {
+    const bool chip = shown.pixel(x, y) != cloth;
+    if (chip && !inChip) ++runs;
+    inChip = chip;
+  }
+  return runs;
+}
+
+template <class Control>
+Control* Named(const QWidget* window, const QString& name) {
+  for (Control* c : window->findChildren<Control*>()) {
+    if (c->accessibleName() == name || c->property("text").toString() == name) return c;
+  }
+  ADD_FAILURE() << "no control named " << name.toStdString();
+  return nullptr;
+}
+
+// The settings that change nothing in the game apply at once; the others wait for Apply and say
+// so, and after Apply every control shows what the table plays by.
+TEST(TableWindow, TheSettingsShowWhatIsInForce) {
+  Fixture f;
+  table::TableSession* sitting = &f.window->Session();
+  // Apply shows the settings it applied: one deck, three seats, the player in the second.
+  EXPECT_EQ(Named<QSpinBox>(f.window, QStringLiteral("Decks"))->value(), 1);
+  EXPECT_EQ(Named<QSpinBox>(f.window, QStringLiteral("Seats"))->value(), 3);
+  EXPECT_EQ(Named<QSpinBox>(f.window, QStringLiteral("Your seat"))->value(), 2);
+  EXPECT_EQ(Named<QComboBox>(f.window, QStringLiteral("Index plays"))->currentText(), QStringLiteral("none"));
+  EXPECT_FALSE(Named<QCheckBox>(f.window, QStringLiteral("Stop on each mistake"))->isChecked());
+  EXPECT_EQ(Named<QComboBox>(f.window, QStringLiteral("Dealing speed"))->currentIndex(), 2);  // 0.3 s
+  EXPECT_TRUE(f.window->PendingSettings().isEmpty()) << f.window->PendingSettings().join(", ").toStdString();
+  EXPECT_TRUE(f.window->PendingNote()->text().startsWith(QStringLiteral("The settings shown are in force.")));
+  EXPECT_FALSE(f.window->UndoButton()->isEnabled());
+
+  // Mid-round, the stops and the count checks change at the table itself.
+  f.Key(Qt::Key_Return);
+  Named<QCheckBox>(f.window, QStringLiteral("Stop on each mistake"))->click();
+  Named<QComboBox>(f.window, QStringLiteral("Count checks"))->setCurrentText(QStringLiteral("Never"));
+  EXPECT_EQ(&f.window->Session(), sitting);
+  EXPECT_TRUE(f.window->Session().Settings().stopOnMistake);
+  EXPECT_EQ(f.window->Session().Settings().countChecks, table::CountCheckWhen::Never);
+  EXPECT_TRUE(f.window->PendingSettings().isEmpty());
+
+  // A rule, the shoe and the spread wait for Apply, named beside it; Undo shows the table's again.
+  Named<QSpinBox>(f.window, QStringLiteral("Decks"))->setValue(6);
+  Named<QComboBox>(f.window, QStringLiteral("Soft 17"))->setCurrentIndex(1);
+  Named<QCheckBox>(f.window, QStringLiteral("Late surrender"))->click();
+  f.window->SpreadField()->setText(QStringLiteral("1:2,2:4"));
+  EXPECT_EQ(&f.window->Session(), sitting);
+  EXPECT_EQ(f.window->Session().Settings().rules.decks, 1);
+  EXPECT_EQ(f.window->PendingNote()->text(),
+            QStringLiteral("Not yet in force: Decks, Soft 17, Late surrender, Spread (count:units). Apply and sit "
+                           "down starts a new shoe with them; Undo changes shows the table's settings again."));
+  EXPECT_EQ(f.window->ApplyButton()->accessibleDescription(), f.window->PendingNote()->text());
+  ASSERT_TRUE(f.window->UndoButton()->isEnabled());
+  f.window->UndoButton()->click();
+  EXPECT_EQ(Named<QSpinBox>(f.window, QStringLiteral("Decks"))->value(), 1);
+  EXPECT_EQ(f.window->SpreadField()->text(), QStringLiteral("1:2,2:3,4:4,6:5"));
+  EXPECT_TRUE(f.window->PendingSettings().isEmpty());
+  EXPECT_TRUE(f.window->Session().Settings().stopOnMistake);  // Undo leaves what applied at once
+
+  // Applied, the changes are in force; a spread refused stays named as not in force.
+  Named<QSpinBox>(f.window, QStringLiteral("Decks"))->setValue(2);
+  f.window->SpreadField()->setText(QStringLiteral("1:2,junk"));
+  EXPECT_FALSE(f.window->Apply(f.window->SettingsFromControls()));
+  EXPECT_EQ(f.window->PendingSettings(), QStringList({QStringLiteral("Decks"), QStringLiteral("Spread (count:units)")}));
+  f.window->SpreadField()->setText(QStringLiteral("2:3"));
+  f.window->ApplyButton()->click();
+  EXPECT_NE(&f.window->Session(), sitting);
+  EXPECT_EQ(f.window->Session().Settings().rules.decks, 2);
+  EXPECT_EQ(f.window->Session().Settings().spread.Text(), "2:3");
+  EXPECT_TRUE(f.window->PendingSettings().isEmpty());
+}
+
 // After a double the money line tells the stake at risk, and the hand says it was doubled.
 TEST(TableWindow, ADoubledHandShowsItsStake) {
   Fixture f;
@@ -382,7 +489,30 @@ TEST(TableWindow, ADoubledHandShowsItsStake) {
   EXPECT_TRUE(hand.contains(QStringLiteral("; doubled, bet $%1").arg(2 * bet))) << hand.toStdString();
   EXPECT_TRUE(f.window->SeatName(1)->text().contains(QStringLiteral(" (doubled)")))
       << f.window->SeatName(1)->text().toStdString();
-  EXPECT_EQ(f.window->SeatHands(1)[0]->Cards().size(), 3u);
+  ASSERT_EQ(f.window->SeatHands(1)[0]->Cards().size(), 3u);
+
+  // On the cloth: the third card lies across the hand, pixel for pixel the card turned a quarter,
+  // as sharp at twice the size; below the cards a second chip as large stands beside the first.
+  struct Restore {
+    ~Restore() { Appearance::Instance().SetUserTextScale(1.0); }
+  } restore;
+  HandView* doubled = f.window->SeatHands(1)[0];
+  for (const double scale : {1.0, 2.0}) {
+    Appearance::Instance().SetUserTextScale(scale);
+    QCoreApplication::processEvents();  // the layouts give the hand its new size
+    ASSERT_EQ(doubled->size(), doubled->sizeHint());
+    EXPECT_EQ(Sideways(doubled, scale), 0) << "pixels off the card turned across it, at " << scale;
+    EXPECT_EQ(Chips(doubled, scale), 2) << "at " << scale;
+  }
+  // An undoubled hand shows its card upright and one chip.
+  Appearance::Instance().SetUserTextScale(1.0);
+  QCoreApplication::processEvents();
+  for (int seat : {0, 2}) {
+    HandView* other = f.window->SeatHands(seat)[0];
+    if (other->accessibleName().contains(QStringLiteral("doubled"))) continue;
+    EXPECT_GT(Sideways(other, 1.0), 100) << other->accessibleName().toStdString();
+    EXPECT_EQ(Chips(other, 1.0), 1) << other->accessibleName().toStdString();
+  }
 }
 
 // The shoe's figure follows the cards onto the table; the dealer's total is told beside the
