@@ -6,8 +6,8 @@
 // BestFive, compiled into the caller from this header, tests one byte (slotsPending: no slot
 // waits for an earlier search, and this hand has seen the tables built) and then does only what
 // every caller needs:
-//   1. Read: checks that the slots hold seven distinct codes 0 to 51 (16-bit lanes where the
-//      build may use SSSE3, sums of card bits elsewhere) and adds up their kCardTerms. The sum
+//   1. Read: checks that the slots hold seven distinct codes 0 to 51 (16-bit SSE2 lanes on
+//      x86-64, sums of card bits elsewhere) and adds up their kCardTerms. The sum
 //      counts each suit in 4 bits and each rank as a base-5 digit.
 //   2. The look-up (Tables, best_five_tables.h, built at first use by the straightforward
 //      ranking): three part tables turn the rank digits into the number of the seven ranks'
@@ -23,8 +23,9 @@
 //   - The order of the five (SearchedSlots, hand_fast.cpp, declared pure so that a caller that
 //     reads only the score drops the call): the left-out ranks pick the two left-out slots, and
 //     a table filled at compile time by the ranking's own exchange sort puts the five in its
-//     order, with byte shuffles under SSSE3 and shifts of packed fields elsewhere. The hand's
-//     slots take that order when next read (slotsPending).
+//     order, with byte shuffles under SSSE3, and elsewhere with shifts of packed fields and on
+//     x86-64 lane compares that pick each slot's code. The hand's slots take that order when next
+//     read (slotsPending).
 //   - The words and the kicker entries are worked out with the straightforward ranking when
 //     read (Hand::PendingWords, Hand::SettleKickers). A const read of the words may run on
 //     several threads at once, so it settles them under a lock that no reader waits for.
@@ -40,8 +41,8 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#if defined(__SSSE3__)
-#include <tmmintrin.h>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
 #endif
 
 #include "best_five_tables.h"
@@ -98,7 +99,7 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> ReadSlots(const SevenSlots& cards,
   return Reading{sum, seven};
 }
 
-#if defined(__SSSE3__)
+#if defined(__SSE2__) || defined(_M_X64)
 
 // The reading of the seven slots when they hold distinct codes 0 to 51.
 VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
@@ -113,11 +114,13 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   low = _mm_insert_epi16(low, SlotCode(cards, 3), 3);
   high = _mm_insert_epi16(high, SlotCode(cards, 6), 2);
   const __m128i codes = _mm_unpacklo_epi64(low, high);
-  // No two lanes alike: each lane against the lanes one to four places further round.
-  __m128i bad = _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 2));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 4)));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 6)));
-  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_alignr_epi8(codes, codes, 8)));
+  // No two lanes alike: each lane against the lanes one to four places further round. Turned by
+  // one lane with two byte shifts, and by whole pairs of lanes with one 32-bit shuffle.
+  const __m128i byOne = _mm_or_si128(_mm_srli_si128(codes, 2), _mm_slli_si128(codes, 14));
+  __m128i bad = _mm_cmpeq_epi16(codes, byOne);
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(codes, 0x39)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(byOne, 0x39)));
+  bad = _mm_or_si128(bad, _mm_cmpeq_epi16(codes, _mm_shuffle_epi32(codes, 0x4E)));
   // And codes 0 to 51: added to 0x7FFF - 51 with unsigned saturation, these leave the top bit
   // clear and any other code sets it. The mask keeps the high bytes of lanes 0 to 6.
   bad = _mm_or_si128(bad, _mm_adds_epu16(codes, _mm_set1_epi16(0x7FFF - (kCardsPerDeck - 1))));
