@@ -85,15 +85,17 @@ constexpr auto kSortedFrom = [] {
 
 #if defined(__SSSE3__)
 
-// By the two left-out slots, a bit each: in bytes 0 to 4 the other five slots in order, in bytes
-// 5 to 7 their own numbers. Loaded into the low half of a vector; what the shuffles make of the
-// high half goes unused.
+// By the two left-out slots, first * 8 + second, 7 being none: in bytes 0 to 4 the other five
+// slots in order, in bytes 5 to 7 their own numbers. Loaded into the low half of a vector; what
+// the shuffles make of the high half goes unused.
 constexpr auto kKept = [] {
-  std::array<std::array<std::uint8_t, 8>, 128> kept{};
+  std::array<std::array<std::uint8_t, 8>, 64> kept{};
   for (unsigned left = 0; left < kept.size(); ++left) {
     auto& slots = kept[left];
     for (unsigned slot = 0, n = 0; slot < 7; ++slot) {
-      if ((left >> slot & 1) == 0 && n < 5) slots[n++] = static_cast<std::uint8_t>(slot);
+      if (slot != left / 8 && slot != left % 8 && n < 5) {
+        slots[n++] = static_cast<std::uint8_t>(slot);
+      }
     }
     for (unsigned n = 5; n < 8; ++n) slots[n] = static_cast<std::uint8_t>(n);
   }
@@ -118,12 +120,14 @@ internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
   const __m128i outs =
       _mm_shuffle_epi8(_mm_cvtsi32_si128(static_cast<int>(entry.bits)),
                        _mm_setr_epi8(2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
-  const auto slotsOf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ranks, outs)));
-  const unsigned lower = slotsOf & 0x7F;
-  const unsigned first = lower & (0u - lower);
-  const unsigned higher = (slotsOf >> 8) & 0x7F & ~first;
-  const __m128i kept = _mm_loadl_epi64(
-      reinterpret_cast<const __m128i*>(kKept[first | (higher & (0u - higher))].data()));
+  // Lanes 7 and 15 hold no card. A bit below the higher rank's stands for none.
+  const unsigned slotsOf =
+      (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(ranks, outs))) & 0x7F7F) | 0x80;
+  const auto first = static_cast<unsigned>(std::countr_zero(slotsOf));
+  const auto second =
+      static_cast<unsigned>(std::countr_zero((slotsOf >> 8 & ~(1u << first)) | 0x80));
+  const __m128i kept =
+      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kKept[first * 8 + second].data()));
   // By rank how many of the five rank lower, from nibbles into bytes; then by the rank of each
   // of the five, in slot order, base-5 digits of the sort's pattern.
   const __m128i nibbles = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&best.ranks));
