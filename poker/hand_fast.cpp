@@ -18,8 +18,8 @@
 //   straight flush of that suit is best, and its cards are those of its five ranks in the suit.
 //
 // Where the compiler may use SSSE3, the picking and ordering of the five are byte shuffles and
-// lane compares; elsewhere they are shifts of packed fields. Both give the same answers, and the
-// test suite runs both.
+// lane compares; elsewhere they are shifts of packed fields, and on x86-64 each of the five takes
+// its code by a lane compare and a sum. Both give the same answers, and the test suite runs both.
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -200,12 +200,35 @@ internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
     const auto shift = static_cast<unsigned>(4 * ((keptRanks >> (8 * n)) & 0xFF));
     pattern += static_cast<unsigned>((best.ranks >> shift) & 0xF) * kPower[n];
   });
+#if defined(__SSE2__) || defined(_M_X64)
+  // Slot n takes the byte that from[n] names: in a lane of eight by from[n], each of the eight
+  // against its own number, and the one byte that matches summed out, two slots to a vector.
+  const __m128i from =
+      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kSortedFrom[pattern].data()));
+  const __m128i twice = _mm_unpacklo_epi8(from, from);
+  const __m128i fours = _mm_unpacklo_epi16(twice, twice);  // from[0] to from[3], four of each
+  const __m128i fives = _mm_unpackhi_epi16(twice, twice);  // from[4] to from[7]
+  const __m128i codes = _mm_set1_epi64x(static_cast<long long>(kept | (seven & 0xFFFF0000000000)));
+  const __m128i places = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7);
+  const auto pick = [&](__m128i eights) {
+    return _mm_sad_epu8(_mm_and_si128(_mm_cmpeq_epi8(eights, places), codes), _mm_setzero_si128());
+  };
+  // Each sum in the low 16 bits of a 64-bit lane: packed twice, slots 0 to 5 as 16-bit lanes.
+  const __m128i wide =
+      _mm_packs_epi32(_mm_packs_epi32(pick(_mm_unpacklo_epi32(fours, fours)),
+                                      pick(_mm_unpackhi_epi32(fours, fours))),
+                      _mm_packs_epi32(pick(_mm_unpacklo_epi32(fives, fives)), _mm_setzero_si128()));
+  return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(wide)),
+          static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(wide, wide))) |
+              (seven >> 48 & 0xFF) << 32};
+#else
   std::uint64_t from = 0;
   std::memcpy(&from, kSortedFrom[pattern].data(), sizeof from);
   std::uint64_t five = 0;
   Unrolled<5>(
       [&](std::size_t n) { five |= ((kept >> (8 * ((from >> (8 * n)) & 7))) & 0xFF) << (8 * n); });
   return Widened(five | (seven & 0xFFFF0000000000));
+#endif
 }
 
 #endif

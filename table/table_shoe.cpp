@@ -67,26 +67,45 @@ void TableShoe::PlaceCutCard() {
 }
 
 void TableShoe::Shuffle() {
-  // Fisher-Yates from the top down, two draws from each 64-bit value. The generator and the
-  // cards are worked on through locals: a store to a byte may alias anything, so through the
-  // members the compiler would reload and store the generator's state after every swap.
-  Xoshiro256 random = random_;
-  std::uint8_t* const cards = cards_.data();
-  std::size_t i = cards_.size() - 1;
-  for (; i >= 2; i -= 2) {
-    const std::uint64_t bits = random.Next();
-    const std::size_t j = static_cast<std::size_t>(((bits >> 32) * (i + 1)) >> 32);
-    std::swap(cards[i], cards[j]);
-    const std::size_t k = static_cast<std::size_t>(((bits & 0xffffffffULL) * i) >> 32);
-    std::swap(cards[i - 1], cards[k]);
-  }
-  if (i == 1) std::swap(cards[1], cards[random.Below(2)]);
-  random_ = random;
   position_ = 0;
+  drawn_ = 0;
   roundStart_ = 0;
   running_ = initial_;
   ++shuffles_;
   PlaceCutCard();
+  ShuffleUpTo(cut_);
+}
+
+void TableShoe::ShuffleUpTo(int end) {
+  // Fisher-Yates from the front: the card for each place is drawn from the places not yet
+  // drawn, two draws from each 64-bit value. The generator and the cards are worked on through
+  // locals: a store to a byte may alias anything, so through the members the compiler would
+  // reload and store the generator's state after every swap.
+  Xoshiro256 random = random_;
+  std::uint8_t* const cards = cards_.data();
+  const std::uint64_t n = static_cast<std::uint64_t>(size_);
+  std::uint64_t i = static_cast<std::uint64_t>(drawn_);
+  const std::uint64_t last = static_cast<std::uint64_t>(end);
+  for (; i + 1 < last; i += 2) {
+    const std::uint64_t bits = random.Next();
+    const std::uint64_t j = i + (((bits >> 32) * (n - i)) >> 32);
+    std::swap(cards[i], cards[j]);
+    const std::uint64_t k = i + 1 + (((bits & 0xffffffffULL) * (n - i - 1)) >> 32);
+    std::swap(cards[i + 1], cards[k]);
+  }
+  if (i < last) std::swap(cards[i], cards[i + random.Below(static_cast<std::uint32_t>(n - i))]);
+  random_ = random;
+  drawn_ = end;
+}
+
+void TableShoe::DrawOn() {
+  // A round that passes the cut card deals a few cards more; draw them a few at a time.
+  constexpr int kAhead = 8;
+  if (drawn_ < size_) {
+    ShuffleUpTo(std::min(size_, drawn_ + kAhead));
+  } else {
+    RefillFromDiscards();
+  }
 }
 
 void TableShoe::RefillFromDiscards() {
@@ -99,12 +118,14 @@ void TableShoe::RefillFromDiscards() {
     std::swap(cards_[static_cast<std::size_t>(i)], cards_[static_cast<std::size_t>(j)]);
   }
   position_ = onTable;
+  drawn_ = Size();
   roundStart_ = 0;
   ++refills_;
   cut_ = 0;  // the cut card is out: the whole shoe is shuffled after this round
 }
 
 void TableShoe::StackNext(std::span<const CardCode> cards) {
+  ShuffleUpTo(Size());  // a card stacked in a place not yet drawn would be drawn away
   int at = position_;
   for (const CardCode card : cards) {
     auto first = cards_.begin() + at;

@@ -202,14 +202,8 @@ TableWindow::TableWindow(std::shared_ptr<Clock> clock, std::uint64_t seed)
   session_ = std::make_unique<table::TableSession>(TableSettings{}, clock_, seed_);
 
   // Everything scrolls inside the window, so that the window fits any screen.
-  auto* frame = new QVBoxLayout(this);
-  frame->setContentsMargins(0, 0, 0, 0);
-  scroller_ = new QScrollArea(this);
-  scroller_->setWidgetResizable(true);
-  scroller_->setFrameShape(QFrame::NoFrame);
-  frame->addWidget(scroller_);
-  auto* content = new QWidget(scroller_);
-  scroller_->setWidget(content);
+  QWidget* content = ScrollingContent(this);
+  scroller_ = qobject_cast<QScrollArea*>(content->parentWidget()->parentWidget());
   auto* outer = new QVBoxLayout(content);
   // Everything but the settings: the play keys work while the focus is anywhere in here.
   playArea_ = new QWidget;
@@ -225,8 +219,8 @@ TableWindow::TableWindow(std::shared_ptr<Clock> clock, std::uint64_t seed)
   BuildTable();
 
   auto* money = new QHBoxLayout;
-  money_ = new QLabel;
-  money_->setAccessibleName(QStringLiteral("Bankroll and bet"));
+  // The figures and verdicts a screen reader reads out as values, under the names of what they are.
+  money_ = new ValueLabel(QStringLiteral("Bankroll and bet"), nullptr);
   money->addWidget(money_, 1);
   betDown_ = new QPushButton(QStringLiteral("Bet - (Down)"));
   betUp_ = new QPushButton(QStringLiteral("Bet + (Up)"));
@@ -269,13 +263,11 @@ TableWindow::TableWindow(std::shared_ptr<Clock> clock, std::uint64_t seed)
   check->addStretch(1);
   layout->addLayout(check);
 
-  verdict_ = new QLabel;
+  verdict_ = new ValueLabel(QStringLiteral("Verdict"), nullptr);
   verdict_->setWordWrap(true);
-  verdict_->setAccessibleName(QStringLiteral("Verdict"));
   layout->addWidget(verdict_);
-  summary_ = new QLabel;
+  summary_ = new ValueLabel(QStringLiteral("Shoe summary"), nullptr);
   summary_->setWordWrap(true);
-  summary_->setAccessibleName(QStringLiteral("Shoe summary"));
   layout->addWidget(summary_);
 
   auto* settings = new QGroupBox(QStringLiteral("Settings"));
@@ -509,9 +501,8 @@ void TableWindow::BuildSettings(QWidget* box) {
   buttons->addWidget(apply_);
   buttons->addWidget(undo_);
   form->addLayout(buttons, 6, 0, 1, 3);
-  pending_ = new QLabel;
+  pending_ = new ValueLabel(QStringLiteral("Settings in force"), nullptr);
   pending_->setWordWrap(true);
-  pending_->setAccessibleName(QStringLiteral("Settings in force"));
   form->addWidget(pending_, 6, 3, 1, 5);
   connect(apply_, &QPushButton::clicked, this, [this] { Apply(SettingsFromControls()); });
   connect(undo_, &QPushButton::clicked, this, [this] { ShowSettings(session_->Settings()); });
@@ -605,7 +596,6 @@ void TableWindow::ShowPending() {
                            "shows the table's settings again.")
                 .arg(names.join(QStringLiteral(", ")));
   pending_->setText(text);
-  pending_->setAccessibleDescription(text);
   apply_->setAccessibleDescription(text);
   undo_->setEnabled(!names.isEmpty());
 }
@@ -674,6 +664,9 @@ bool TableWindow::Apply(const TableSettings& settings) {
   }
   // The controls show what is now in force, whatever they showed before.
   ShowSettings(settings);
+  // Sat down, the player bets and plays: the keys for it work at once, without a way back
+  // through the settings.
+  playArea_->setFocus();
   verdict_->setText(QStringLiteral("A new shoe, shuffled. Place your bet."));
   announcer_->Announce(verdict_->text());
   Refresh();

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +282,15 @@ TEST(TableWindow, EveryControlHasANameAndTheHandsSayTheirCards) {
   EXPECT_TRUE(you.contains(QStringLiteral(" of "))) << you.toStdString();
   EXPECT_EQ(f.window->SeatHands(1)[0]->Cards().size(), 2u);
   EXPECT_TRUE(f.window->DealerHand()->accessibleName().startsWith(QStringLiteral("Dealer: ")));
+  // The money line, the verdict, the summary and the note on the settings read out what they show.
+  for (const auto& [label, name] : {std::pair{f.window->Money(), "Bankroll and bet"}, {f.window->Verdict(), "Verdict"},
+                                    {f.window->Summary(), "Shoe summary"}, {f.window->PendingNote(), "Settings in force"}}) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), QString::fromUtf8(name));
+    EXPECT_FALSE(label->text().isEmpty()) << name;
+    EXPECT_EQ(read->text(QAccessible::Value), label->text()) << name;
+  }
   EXPECT_TRUE(f.window->Button(Action::Hit)->text().contains(QStringLiteral("(H)")));
 }
 
@@ -447,11 +457,15 @@ TEST(TableWindow, TheSettingsShowWhatIsInForce) {
   EXPECT_FALSE(f.window->Apply(f.window->SettingsFromControls()));
   EXPECT_EQ(f.window->PendingSettings(), QStringList({QStringLiteral("Decks"), QStringLiteral("Spread (count:units)")}));
   f.window->SpreadField()->setText(QStringLiteral("2:3"));
-  f.window->ApplyButton()->click();
+  f.window->ApplyButton()->setFocus();
+  QTest::keyClick(f.window->ApplyButton(), Qt::Key_Space);
   EXPECT_NE(&f.window->Session(), sitting);
   EXPECT_EQ(f.window->Session().Settings().rules.decks, 2);
   EXPECT_EQ(f.window->Session().Settings().spread.Text(), "2:3");
   EXPECT_TRUE(f.window->PendingSettings().isEmpty());
+  // Sat down, Enter deals: the focus has gone from Apply to the table.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_NE(f.window->Session().Phase(), TablePhase::Betting);
 }
 
 // After a double the money line tells the stake at risk, and the hand says it was doubled.
@@ -589,6 +603,11 @@ TEST(TableWindow, OnASmallScreenTheWindowFitsAndScrollsToEveryControl) {
       << f.window->width() << "x" << f.window->height() << " on " << area.width() << "x" << area.height();
   QScrollArea* scroller = f.window->Scroller();
   ASSERT_NE(scroller, nullptr);
+  EXPECT_EQ(scroller->verticalScrollBar()->accessibleName(), QStringLiteral("Table Play, scroll up and down"));
+  // Tab, or a click, into a control out of sight scrolls it into sight.
+  f.window->CloseButton()->setFocus();
+  const QRect close(f.window->CloseButton()->mapTo(scroller->viewport(), QPoint(0, 0)), f.window->CloseButton()->size());
+  EXPECT_TRUE(scroller->viewport()->rect().contains(close));
   for (QWidget* control : {static_cast<QWidget*>(f.window->DealButton()), static_cast<QWidget*>(f.window->SeatHands(0)[0]),
                            static_cast<QWidget*>(f.window->ApplyButton()), static_cast<QWidget*>(f.window->CloseButton())}) {
     scroller->ensureWidgetVisible(control);
