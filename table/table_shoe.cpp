@@ -83,14 +83,14 @@ void TableShoe::ShuffleUpTo(int end) {
   // reload and store the generator's state after every swap.
   Xoshiro256 random = random_;
   std::uint8_t* place = cards_.data() + drawn_;
-  std::uint8_t* const last = cards_.data() + end;
   std::uint64_t left = static_cast<std::uint64_t>(size_ - drawn_);  // places to draw from, this one included
-  for (; place + 1 < last; place += 2, left -= 2) {
+  const std::uint64_t stop = static_cast<std::uint64_t>(size_ - end);  // left once `end` is reached
+  for (; left >= stop + 2; place += 2, left -= 2) {
     const std::uint64_t bits = random.Next();
     std::swap(place[0], place[((bits >> 32) * left) >> 32]);
     std::swap(place[1], place[1 + (((bits & 0xffffffffULL) * (left - 1)) >> 32)]);
   }
-  if (place < last) std::swap(place[0], place[random.Below(static_cast<std::uint32_t>(left))]);
+  if (left > stop) std::swap(place[0], place[random.Below(static_cast<std::uint32_t>(left))]);
   random_ = random;
   drawn_ = end;
 }
