@@ -113,9 +113,10 @@ class Hand {
   // BestFive but for putting its five in order: for seven distinct codes 0 to 51 a fast path,
   // which leaves the slots to take the order when next read, compiled into the caller.
   VORPETH_ALWAYS_INLINE internal::Search FastBestFive() {
+    const std::uint64_t terms = internal::CardTermsOf(HandCards);
     if (deferred_.slotsPending == 0 && CardCount == 7) {
       internal::Search search;
-      if (internal::SearchSeven(HandCards, Score, deferred_, search)) {
+      if (internal::SearchSeven(HandCards, terms, Score, deferred_, search)) {
         CardCount = 5;
         return search;
       }

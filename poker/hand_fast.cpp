@@ -278,7 +278,8 @@ internal::Search Hand::SlowBestFive() {
   SeeTables();
   if (CardCount == 7) {
     internal::Search search;
-    if (internal::SearchSeven(HandCards, Score, deferred_, search)) {
+    if (internal::SearchSeven(HandCards, internal::CardTermsOf(HandCards), Score, deferred_,
+                              search)) {
       CardCount = 5;
       return search;
     }

@@ -43,6 +43,12 @@ DecisionTable::DecisionTable(const StrategyTables& tables) {
       bucket[at] = entry;
     }
   }
+  fixed_.assign(kCells, 1);
+  for (std::size_t row = 1; row < entries_.size() / kCells; ++row) {
+    for (std::size_t at = 0; at < kCells; ++at) {
+      if (entries_[row * kCells + at] != entries_[at]) fixed_[at] = 0;
+    }
+  }
 }
 
 }  // namespace vorpeth::table

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "table/one_seat_round.h"
 #include "table/strategy_tables.h"
 
 namespace vorpeth::table {
@@ -21,14 +22,29 @@ class DecisionTable {
   explicit DecisionTable(const StrategyTables& tables);
 
   Action Decide(const Hand& hand, CardCode up, ActionSet allowed, int count) const {
-    const std::uint16_t* const bucket = Bucket(count);
+    return Decide(hand.Soft(), hand.Total(), hand.HardTotal(), hand.Pair() ? CardValue(hand.Card(0)) : 0, up,
+                  allowed, [count] { return count; });
+  }
+  // The same for the simulator's hand, with the count worked out by `count()` only when the play
+  // of the hand's cells depends on it: most hands play one way at every count.
+  template <class CountFn>
+  Action Decide(const OneSeatHand& hand, CardCode up, ActionSet allowed, CountFn count) const {
+    return Decide(hand.Soft(), hand.total, hand.hard, hand.pairValue, up, allowed, count);
+  }
+
+ private:
+  // `pairValue` is the value of each card of a pair (1 for Aces), 0 for a hand that is no pair.
+  template <class CountFn>
+  Action Decide(bool soft, int total, int hard, int pairValue, CardCode up, ActionSet allowed, CountFn count) const {
     const int u = UpIndex(up);
-    std::uint16_t entry =
-        bucket[hand.Soft() ? StrategyTables::SoftIndex(hand.Total(), u) : StrategyTables::HardIndex(hand.HardTotal(), u)];
-    if (hand.Pair()) {
+    const std::size_t at = soft ? StrategyTables::SoftIndex(total, u) : StrategyTables::HardIndex(hard, u);
+    const std::size_t pairAt = pairValue != 0 ? StrategyTables::PairIndex(pairValue == 1 ? 11 : pairValue, u) : at;
+    const std::uint16_t* bucket = entries_.data();  // any count's
+    if ((fixed_[at] & fixed_[pairAt]) == 0) bucket = Bucket(count());
+    std::uint16_t entry = bucket[at];
+    if (pairValue != 0) {
       // A pair reads its pair row for the surrender and, while it may split, for the play.
-      const int value = CardValue(hand.Card(0));
-      const std::uint16_t pair = bucket[StrategyTables::PairIndex(value == 1 ? 11 : value, u)];
+      const std::uint16_t pair = bucket[pairAt];
       if ((pair & kSurrenders) != 0 && allowed.Has(Action::Surrender)) return Action::Surrender;
       if (allowed.Has(Action::Split)) {
         if ((pair & kSplits) != 0) return Action::Split;
@@ -42,7 +58,6 @@ class DecisionTable {
     return static_cast<Action>((entry >> (2 * way)) & 3U);
   }
 
- private:
   static constexpr std::uint16_t kSurrenders = 1U << 8;
   static constexpr std::uint16_t kSplits = 1U << 9;
   static constexpr std::size_t kCells = std::tuple_size_v<decltype(StrategyTables::cells_)>;
@@ -55,6 +70,7 @@ class DecisionTable {
   int lowest_ = 0;
   int highest_ = 0;
   std::vector<std::uint16_t> entries_;  // one row of kCells per count from lowest_ to highest_
+  std::vector<std::uint8_t> fixed_;     // per cell: 1 when its entry is the same at every count
 };
 
 }  // namespace vorpeth::table

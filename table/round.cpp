@@ -1,5 +1,7 @@
 #include "table/round.h"
 
+#include "table/one_seat_round.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +28,8 @@ bool IsAce(CardCode card) { return CardValue(card) == 1; }
 }
 
 }  // namespace
+
+void internal::ThrowOneSeatNotAllowed(Action action) { ThrowNotAllowed(action); }
 
 template <bool kEvents, bool kOneSeat>
 const Seat& BasicRound<kEvents, kOneSeat>::SeatAt(int seat) const {
@@ -399,6 +403,5 @@ Tenths BasicRound<kEvents, kOneSeat>::Staked() const {
 }
 
 template class BasicRound<true, false>;
-template class BasicRound<false, true>;
 
 }  // namespace vorpeth::table

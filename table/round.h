@@ -281,11 +281,9 @@ class BasicRound {
 };
 
 extern template class BasicRound<true, false>;
-extern template class BasicRound<false, true>;
 
-// The round the window, the sitting and the tests play, telling its listener every event.
+// The round the window, the sitting and the tests play, telling its listener every event. (The
+// simulator plays its one seat by `PlayOneSeat`, which is tested to play this same game.)
 using Round = BasicRound<true>;
-// The same round with no events and one seat, for the simulator.
-using SilentRound = BasicRound<false, true>;
 
 }  // namespace vorpeth::table

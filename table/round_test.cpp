@@ -1,9 +1,12 @@
 #include "table/round.h"
 
+#include "table/one_seat_round.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -420,9 +423,49 @@ TEST(Round, ALongRandomRunLosesNoMoneyAndNoCard) {
 namespace vorpeth::table {
 namespace {
 
-// The simulator's round (no events, one seat) against the window's, fed the same shoe and the
-// same random choices: every round must end the same, card for card and tenth for tenth.
-TEST(Round, TheSilentOneSeatRoundPlaysTheSameGame) {
+// Plays the window's round in step with the simulator's one-seat round: at every question the
+// one-seat round asks, the window's round must wait on the same question about the same hand,
+// and one answer, drawn at random, goes to both.
+struct InStep {
+  Round& full;
+  Xoshiro256& choices;
+  std::string fault;  // the first difference seen
+
+  void Check(bool same, const char* what) {
+    if (!same && fault.empty()) fault = what;
+  }
+  bool Insure(bool evenMoney, int unseen) {
+    Check(full.Next() == Step::Insurance, "insurance offered");
+    Check(full.OffersEvenMoney() == evenMoney, "even money offered");
+    Check(full.UnseenCards() == unseen, "unseen cards at insurance");
+    const bool take = choices.Below(2) == 1;
+    if (full.Next() == Step::Insurance) full.Insure(take);
+    return take;
+  }
+  Action Play(const OneSeatHand& hand, CardCode up, ActionSet allowed, int unseen) {
+    Check(full.Next() == Step::Play, "a play asked");
+    Check(full.Allowed() == allowed, "the actions allowed");
+    if (full.Next() == Step::Play) {
+      const Hand& h = full.ActiveHand();
+      Check(h.Total() == hand.total && h.HardTotal() == hand.hard && h.Size() == hand.cards &&
+                (h.Pair() ? CardValue(h.Card(0)) : 0) == hand.pairValue,
+            "the hand in play");
+    }
+    Check(full.DealerUpCard() == up, "the up card");
+    Check(full.UnseenCards() == unseen, "unseen cards at a play");
+    // Splits are taken half the time they are offered, so that resplits come often enough.
+    Action a = Action::Split;
+    if (!allowed.Has(Action::Split) || choices.Below(2) == 0) {
+      do {
+        a = static_cast<Action>(choices.Below(kActions));
+      } while (!allowed.Has(a));
+    }
+    if (full.Next() == Step::Play && full.Allowed().Has(a)) full.Act(a);
+    return a;
+  }
+};
+
+TEST(Round, TheSimulatorsOneSeatRoundPlaysTheSameGame) {
   PlayRules noHole;
   noHole.holeCardPeek = false;
   noHole.dealerHitsSoft17 = true;
@@ -436,53 +479,51 @@ TEST(Round, TheSilentOneSeatRoundPlaysTheSameGame) {
   narrow.surrender = Surrender::None;
   narrow.maxHands = 2;
   narrow.insurance = false;
-  for (const PlayRules& rules : {PlayRules{}, noHole, narrow}) {
+  PlayRules acesAgain;  // split Aces take one card each, but may split again
+  acesAgain.decks = 2;
+  acesAgain.dealerHitsSoft17 = true;
+  acesAgain.resplitAces = true;
+  acesAgain.doubleOn = DoubleOn::NineToEleven;
+  PlayRules noHoleNoSurrender = noHole;
+  noHoleNoSurrender.surrender = Surrender::None;
+  noHoleNoSurrender.hitSplitAces = false;
+  noHoleNoSurrender.doubleAfterSplit = false;
+  for (const PlayRules& rules : {PlayRules{}, noHole, narrow, acesAgain, noHoleNoSurrender}) {
     TableShoe shoeA(rules.decks, 0.8, 77);
     TableShoe shoeB(rules.decks, 0.8, 77);
     Round full(rules, shoeA);
-    SilentRound silent(rules, shoeB);
     Xoshiro256 choices(5);
+    InStep player{full, choices, {}};
+    const OneSeatRules oneSeat(rules);
+    int splits = 0;
     for (int r = 0; r < 20000; ++r) {
       if (shoeA.CutCardOut()) shoeA.Shuffle();
       if (shoeB.CutCardOut()) shoeB.Shuffle();
       const std::int32_t bet = 1 + static_cast<std::int32_t>(choices.Below(5));
       full.Deal(std::span<const std::int32_t>(&bet, 1));
-      silent.Deal(std::span<const std::int32_t>(&bet, 1));
-      while (full.Next() != Step::Finished) {
-        ASSERT_EQ(full.Next(), silent.Next()) << "round " << r;
-        if (full.Next() == Step::Insurance) {
-          const bool take = choices.Below(2) == 1;
-          full.Insure(take);
-          silent.Insure(take);
-          continue;
-        }
-        ASSERT_EQ(full.Allowed(), silent.Allowed()) << "round " << r;
-        ASSERT_EQ(full.ActiveHand().Total(), silent.ActiveHand().Total()) << "round " << r;
-        Action a;
-        do {
-          a = static_cast<Action>(choices.Below(kActions));
-        } while (!full.Allowed().Has(a));
-        full.Act(a);
-        silent.Act(a);
-      }
-      ASSERT_EQ(silent.Next(), Step::Finished) << "round " << r;
-      ASSERT_EQ(full.TableResult(), silent.TableResult()) << "round " << r;
-      ASSERT_EQ(full.Staked(), silent.Staked()) << "round " << r;
-      ASSERT_EQ(full.SeatAt(0).hands, silent.SeatAt(0).hands) << "round " << r;
-      ASSERT_TRUE(std::ranges::equal(full.Dealer().Cards(), silent.Dealer().Cards())) << "round " << r;
-      ASSERT_EQ(shoeA.CardsDealt(), shoeB.CardsDealt()) << "round " << r;
-      ASSERT_EQ(shoeA.RunningCount(), shoeB.RunningCount()) << "round " << r;
+      const OneSeatOutcome one = PlayOneSeat(oneSeat, shoeB, bet, player);
+      ASSERT_EQ(player.fault, "") << "round " << r;
+      ASSERT_EQ(full.Next(), Step::Finished) << "round " << r;
+      ASSERT_EQ(one.result, full.TableResult()) << "round " << r;
+      ASSERT_EQ(one.staked, full.Staked()) << "round " << r;
+      ASSERT_EQ(one.hands, full.SeatAt(0).hands) << "round " << r;
+      ASSERT_EQ(shoeB.CardsDealt(), shoeA.CardsDealt()) << "round " << r;
+      ASSERT_EQ(shoeB.RunningCount(), shoeA.RunningCount()) << "round " << r;
+      splits += one.hands == rules.maxHands ? 1 : 0;
     }
+    EXPECT_GT(splits, 50) << "rounds split to the most hands";
   }
 }
 
-TEST(Round, TheSilentRoundSeatsOnePlayerOnly) {
+TEST(Round, TheOneSeatRoundRefusesAPlayNotAllowed) {
+  struct Splits {
+    bool Insure(bool, int) { return false; }
+    Action Play(const OneSeatHand&, CardCode, ActionSet, int) { return Action::Split; }
+  } player;
   PlayRules rules;
   TableShoe shoe(8, 0.75, 1);
-  SilentRound round(rules, shoe);
-  EXPECT_THROW(round.Deal(std::vector<std::int32_t>{1, 1}), std::invalid_argument);
-  round.Deal(std::vector<std::int32_t>{1});
-  EXPECT_EQ(round.Seats(), 1);
+  shoe.StackNext(Cards({"Kh", "7c", "5d", "8s"}));  // 15 against a 7: no pair to split
+  EXPECT_THROW(PlayOneSeat(OneSeatRules(rules), shoe, 1, player), std::invalid_argument);
 }
 
 }  // namespace

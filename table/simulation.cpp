@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "table/decision_table.h"
-#include "table/round.h"
+#include "table/one_seat_round.h"
 
 namespace vorpeth::table {
 
@@ -45,8 +45,7 @@ class Player {
       : setup_(setup),
         decisions_(decisions),
         counter_(setup.rounding),
-        shoe_(setup.rules.decks, setup.penetration),
-        round_(setup.rules, shoe_) {
+        shoe_(setup.rules.decks, setup.penetration) {
     shoe_.SetCount(setup.tags, setup.initialCount);
   }
 
@@ -67,31 +66,36 @@ class Player {
  private:
   // Every call of the round is inlined into this loop, which keeps the round's steps from
   // saving and reloading their registers at each call (a tenth of the instructions a round).
+  // The simulator's choices: plays from the flat table, insurance by the count.
   template <Rounding kRounding, bool kBalanced>
-  [[gnu::flatten]] SimTotals PlayAs(std::int64_t block, std::int64_t rounds) {
+  struct Choices {
+    const Player& player;
+    bool Insure(bool /*evenMoney*/, int unseen) const {
+      return player.setup_.tables.Insures(player.Count<kRounding, kBalanced>(unseen));
+    }
+    Action Play(const OneSeatHand& hand, CardCode up, ActionSet allowed, int unseen) const {
+      return player.decisions_.Decide(hand, up, allowed,
+                                      [this, unseen] { return player.Count<kRounding, kBalanced>(unseen); });
+    }
+  };
+
+  // The round is inlined into this loop (PlayOneSeat always is), which keeps its state and the
+  // rules in registers. The shuffle and the rest of the shoe stay calls: inlined as well, they
+  // cost the loop more in registers than the calls cost (462 instructions a round against 454).
+  template <Rounding kRounding, bool kBalanced>
+  SimTotals PlayAs(std::int64_t block, std::int64_t rounds) {
     SimTotals totals;
     shoe_.Restart(setup_.seed, static_cast<std::uint64_t>(block));
     totals.shoes = 1;
-    const StrategyTables& tables = setup_.tables;
+    const OneSeatRules rules(setup_.rules);
+    Choices<kRounding, kBalanced> choices{*this};
     for (std::int64_t r = 0; r < rounds; ++r) {
       if (shoe_.CutCardOut()) {
         shoe_.Shuffle();
         ++totals.shoes;
       }
       const std::int32_t bet = setup_.spread.UnitsFor(Count<kRounding, kBalanced>(shoe_.CardsLeft()));
-      round_.Deal(std::span<const std::int32_t>(&bet, 1));
-      while (true) {
-        const Step step = round_.Next();
-        if (step == Step::Play) {
-          round_.Act(decisions_.Decide(round_.ActiveHand(), round_.DealerUpCard(), round_.Allowed(),
-                                       Count<kRounding, kBalanced>(round_.UnseenCards())));
-        } else if (step == Step::Insurance) {
-          round_.Insure(tables.Insures(Count<kRounding, kBalanced>(round_.UnseenCards())));
-        } else {
-          break;
-        }
-      }
-      const Tenths result = round_.TableResult();
+      const Tenths result = PlayOneSeat(rules, shoe_, bet, choices).result;
       totals.result += result;
       const std::uint64_t magnitude = static_cast<std::uint64_t>(result < 0 ? -result : result);
       totals.squares.Add(magnitude * magnitude);
@@ -115,7 +119,6 @@ class Player {
   const DecisionTable& decisions_;
   TrueCounter counter_;
   TableShoe shoe_;
-  SilentRound round_;
 };
 
 }  // namespace

@@ -67,26 +67,42 @@ void TableShoe::PlaceCutCard() {
 }
 
 void TableShoe::Shuffle() {
-  // Fisher-Yates from the top down, two draws from each 64-bit value. The generator and the
-  // cards are worked on through locals: a store to a byte may alias anything, so through the
-  // members the compiler would reload and store the generator's state after every swap.
-  Xoshiro256 random = random_;
-  std::uint8_t* const cards = cards_.data();
-  std::size_t i = cards_.size() - 1;
-  for (; i >= 2; i -= 2) {
-    const std::uint64_t bits = random.Next();
-    const std::size_t j = static_cast<std::size_t>(((bits >> 32) * (i + 1)) >> 32);
-    std::swap(cards[i], cards[j]);
-    const std::size_t k = static_cast<std::size_t>(((bits & 0xffffffffULL) * i) >> 32);
-    std::swap(cards[i - 1], cards[k]);
-  }
-  if (i == 1) std::swap(cards[1], cards[random.Below(2)]);
-  random_ = random;
   position_ = 0;
+  drawn_ = 0;
   roundStart_ = 0;
   running_ = initial_;
   ++shuffles_;
   PlaceCutCard();
+  ShuffleUpTo(cut_);
+}
+
+void TableShoe::ShuffleUpTo(int end) {
+  // Fisher-Yates from the front: the card for each place is drawn from the places not yet
+  // drawn, two draws from each 64-bit value. The generator and the cards are worked on through
+  // locals: a store to a byte may alias anything, so through the members the compiler would
+  // reload and store the generator's state after every swap.
+  Xoshiro256 random = random_;
+  std::uint8_t* place = cards_.data() + drawn_;
+  std::uint64_t left = static_cast<std::uint64_t>(size_ - drawn_);  // places to draw from, this one included
+  const std::uint64_t stop = static_cast<std::uint64_t>(size_ - end);  // left once `end` is reached
+  for (; left >= stop + 2; place += 2, left -= 2) {
+    const std::uint64_t bits = random.Next();
+    std::swap(place[0], place[((bits >> 32) * left) >> 32]);
+    std::swap(place[1], place[1 + (((bits & 0xffffffffULL) * (left - 1)) >> 32)]);
+  }
+  if (left > stop) std::swap(place[0], place[random.Below(static_cast<std::uint32_t>(left))]);
+  random_ = random;
+  drawn_ = end;
+}
+
+void TableShoe::DrawOn() {
+  // A round that passes the cut card deals a few cards more; draw them a few at a time.
+  constexpr int kAhead = 8;
+  if (drawn_ < size_) {
+    ShuffleUpTo(std::min(size_, drawn_ + kAhead));
+  } else {
+    RefillFromDiscards();
+  }
 }
 
 void TableShoe::RefillFromDiscards() {
@@ -99,12 +115,14 @@ void TableShoe::RefillFromDiscards() {
     std::swap(cards_[static_cast<std::size_t>(i)], cards_[static_cast<std::size_t>(j)]);
   }
   position_ = onTable;
+  drawn_ = Size();
   roundStart_ = 0;
   ++refills_;
   cut_ = 0;  // the cut card is out: the whole shoe is shuffled after this round
 }
 
 void TableShoe::StackNext(std::span<const CardCode> cards) {
+  ShuffleUpTo(Size());  // a card stacked in a place not yet drawn would be drawn away
   int at = position_;
   for (const CardCode card : cards) {
     auto first = cards_.begin() + at;

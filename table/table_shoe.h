@@ -64,15 +64,17 @@ class TableShoe {
   // are shuffled and dealing goes on from them; when every card is on the table, the shoe deals
   // kNoCard.
   CardCode Deal() {
-    if (position_ == size_) [[unlikely]] {
-      RefillFromDiscards();
-      if (position_ == size_) return kNoCard;
+    if (position_ == drawn_) [[unlikely]] {
+      DrawOn();
+      if (position_ == drawn_) return kNoCard;
     }
     return cards_[static_cast<std::size_t>(position_++)];
   }
 
-  // Gathers every card, shuffles the whole shoe and places the cut card again; the running
-  // count starts afresh.
+  // Gathers every card, shuffles the shoe and places the cut card again; the running count
+  // starts afresh. The shuffle draws each card's place as far as the cut card at once, and the
+  // cards behind it only when they are dealt: most of them never are, and a shoe shuffled to
+  // its end deals exactly the same cards.
   void Shuffle();
   // Puts the shoe back in its factory order, reseeds the generator and shuffles: after this the
   // shoe's cards depend on the seed and stream alone, not on anything dealt before.
@@ -83,12 +85,17 @@ class TableShoe {
   // a card not left in the undealt part throws std::out_of_range.
   void StackNext(std::span<const CardCode> cards);
 
-  // Every card code in shoe order, dealt ones first.
+  // Every card code in shoe order, dealt ones first. The cards not yet drawn into their places
+  // (see Shuffle) are at the end in no particular order.
   std::span<const std::uint8_t> Order() const { return cards_; }
 
  private:
   void PlaceCutCard();
   void FactoryOrder();
+  // Draws the places of the cards up to `end` (exclusive), from those not yet drawn.
+  void ShuffleUpTo(int end);
+  // Draws the next few places, or when every card is dealt reshuffles the discards.
+  void DrawOn();
   void RefillFromDiscards();
 
   int decks_;
@@ -96,6 +103,7 @@ class TableShoe {
   double penetration_;
   int cut_ = 0;
   int position_ = 0;
+  int drawn_ = 0;  // the cards before this place are in their shuffled order
   int roundStart_ = 0;
   int running_ = 0;
   int initial_ = 0;

@@ -89,6 +89,33 @@ TEST(TableShoe, RunningCountStartsAtTheInitialCountAtEveryShuffle) {
   EXPECT_EQ(sum, 0);
 }
 
+// The cards behind the cut card are drawn into place only as they are dealt, and come out as
+// they would from a shoe shuffled to its end at once.
+TEST(TableShoe, CardsPastTheCutAreDrawnAsDealtAndAsIfShuffledAtOnce) {
+  std::vector<int> lastCards(kCardsPerDeck, 0);
+  for (const int decks : {1, 8}) {
+    for (std::uint64_t seed = 0; seed < 100; ++seed) {
+      TableShoe lazy(decks, 0.5, seed);
+      TableShoe whole(decks, 0.5, seed);
+      whole.StackNext({});  // draws every place now
+      lazy.BeginRound();
+      whole.BeginRound();
+      std::vector<std::uint8_t> dealt;
+      for (int i = 0; i < decks * kCardsPerDeck; ++i) {
+        const CardCode card = lazy.Deal();
+        ASSERT_EQ(card, whole.Deal()) << "seed " << seed << " card " << i;
+        dealt.push_back(static_cast<std::uint8_t>(card));
+      }
+      std::array<int, kCardsPerDeck> expected{};
+      expected.fill(decks);
+      EXPECT_EQ(Tally(dealt), expected);
+      if (decks == 1) ++lastCards[dealt.back()];
+    }
+  }
+  // The last card of a deck is any card, not one left where the factory put it.
+  EXPECT_GT(std::ranges::count_if(lastCards, [](int n) { return n > 0; }), 40);
+}
+
 TEST(TableShoe, AnEmptyShoeDealsNoCard) {
   TableShoe shoe(1, 0.75, 1);
   shoe.BeginRound();  // every card belongs to this one round: nothing to reshuffle

@@ -3,12 +3,12 @@
 // The fast BestFive and ScoreHand: an overview of their layout.
 //
 // A round (NewHand, two AddCard, WindowHand, BestFive) leaves seven codes in the hand's slots.
-// BestFive, compiled into the caller from this header, tests one byte (slotsPending: no slot
-// waits for an earlier search, and this hand has seen the tables built) and then does only what
-// every caller needs:
-//   1. Read: checks that the slots hold seven distinct codes 0 to 51 (16-bit SSE2 lanes on
-//      x86-64, sums of card bits elsewhere) and adds up their kCardTerms. The sum
-//      counts each suit in 4 bits and each rank as a base-5 digit.
+// BestFive, compiled into the caller from this header, adds up the slots' kCardTerms slot by
+// slot (CardTermsOf: the sum counts each suit in 4 bits and each rank as a base-5 digit), tests
+// one byte (slotsPending: no slot waits for an earlier search, and this hand has seen the tables
+// built) and then does only what every caller needs:
+//   1. Read: checks that the slots hold seven distinct codes 0 to 51 and packs them a byte apiece
+//      (SevenCodes: 16-bit SSE2 lanes on x86-64, sums of card bits elsewhere).
 //   2. The look-up (Tables, best_five_tables.h, built at first use by the straightforward
 //      ranking): three part tables turn the rank digits into the number of the seven ranks'
 //      multiset, whose RanksEntry holds the class of the best five, how many kicker entries the
@@ -99,10 +99,21 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> ReadSlots(const SevenSlots& cards,
   return Reading{sum, seven};
 }
 
+// The sum of the seven slots' kCardTerms, added slot by slot in slot order, for any codes: a code
+// past 63 adds that of its low six bits, and SevenCodes refuses it. BestFive forms it before its
+// test of the hand, so that it is formed whatever the test finds: in a caller's loop that changes
+// only the last slot, the compiler then keeps the sum of the other six out of the loop.
+VORPETH_ALWAYS_INLINE std::uint64_t CardTermsOf(const SevenSlots& cards) {
+  std::uint64_t sum = 0;
+  Unrolled<7>([&](std::size_t k) { sum += kCardTerms[SlotCode(cards, k) & 63u]; });
+  return sum;
+}
+
 #if defined(__SSE2__) || defined(_M_X64)
 
-// The reading of the seven slots when they hold distinct codes 0 to 51.
-VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
+// The seven codes packed a byte apiece, slot k's in bits 8k to 8k + 7, when the slots hold
+// seven distinct codes 0 to 51.
+VORPETH_ALWAYS_INLINE std::optional<std::uint64_t> SevenCodes(const SevenSlots& cards) {
   // The codes in 16-bit lanes, the halves filled side by side, and in lane 7 0xFF00: none of the
   // codes, and packed to a zero byte.
   __m128i low = _mm_cvtsi32_si128(SlotCode(cards, 0));
@@ -125,16 +136,15 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
   // clear and any other code sets it. The mask keeps the high bytes of lanes 0 to 6.
   bad = _mm_or_si128(bad, _mm_adds_epu16(codes, _mm_set1_epi16(0x7FFF - (kCardsPerDeck - 1))));
   if ((_mm_movemask_epi8(bad) & 0x2AAA) != 0) return std::nullopt;
-  std::uint64_t sum = 0;
-  Unrolled<7>([&](std::size_t k) { sum += kCardTerms[SlotCode(cards, k)]; });
-  const auto seven = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(codes, codes)));
-  return Reading{sum, seven};
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(codes, codes)));
 }
 
 #else
 
-VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
-  return ReadSlots(cards, std::make_index_sequence<7>{});
+VORPETH_ALWAYS_INLINE std::optional<std::uint64_t> SevenCodes(const SevenSlots& cards) {
+  const std::optional<Reading> reading = ReadSlots(cards, std::make_index_sequence<7>{});
+  if (!reading) return std::nullopt;
+  return reading->seven;
 }
 
 #endif
@@ -144,16 +154,15 @@ VORPETH_ALWAYS_INLINE std::optional<Reading> Read(const SevenSlots& cards) {
 Search FlushSearch(const SevenSlots& cards, std::uint64_t seven, RanksEntry entry, unsigned suit,
                    double& score, DeferredSearch& deferred);
 
-// For seven distinct codes 0 to 51, with the tables built: sets `score` to that of their best
-// five, enters the search in `deferred`, sets `out` to what the order of the five is worked out
+// For seven distinct codes 0 to 51 whose CardTermsOf is `sum`, with the tables built: sets
+// `score` to that of their best five, enters the search in `deferred`, sets `out` to what the order of the five is worked out
 // from and returns true. Otherwise returns false and changes nothing. (With an optional for its
 // result, which GCC kept on the caller's stack, a round that reads only the score was slower.)
-VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
+VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, std::uint64_t sum, double& score,
                                        DeferredSearch& deferred, Search& out) {
-  const std::optional<Reading> reading = Read(cards);
-  if (!reading) return false;
+  const std::optional<std::uint64_t> seven = SevenCodes(cards);
+  if (!seven) return false;
   const Tables& tables = BuiltTables();
-  const std::uint64_t sum = reading->sum;
   const RanksEntry entry =
       tables.byRanks[std::size_t{tables.low[(sum >> 16) & 0xFFF]} +
                      tables.middle[(sum >> 28) & 0x1FFF] + tables.high[sum >> 41]];
@@ -161,11 +170,11 @@ VORPETH_ALWAYS_INLINE bool SearchSeven(const SevenSlots& cards, double& score,
   const std::uint64_t fiveOfASuit = (sum + 0x3333) & 0x8888;
   if (fiveOfASuit != 0) [[unlikely]] {
     const auto suit = static_cast<unsigned>(std::countr_zero(fiveOfASuit)) / 4;
-    out = FlushSearch(cards, reading->seven, entry, suit, score, deferred);
+    out = FlushSearch(cards, *seven, entry, suit, score, deferred);
     return true;
   }
   score = tables.classes[entry.Class()].score;
-  const Search search{reading->seven, entry.bits};
+  const Search search{*seven, entry.bits};
   deferred.Enter(search, entry.Reach());
   out = search;
   return true;
