@@ -75,18 +75,21 @@ class TrueCounter {
       return TrueCount(running, unseenCards, kRounding);
     }
     const std::uint32_t u = static_cast<std::uint32_t>(unseenCards);
-    const bool negative = running < 0;
-    const std::uint64_t a = static_cast<std::uint64_t>(negative ? -running : running) * 52;
+    // The sign is applied by masks rather than by branches: a count's sign changes as often as
+    // the cards do, and a mispredicted jump costs more than the arithmetic.
+    const std::int64_t sign = running < 0 ? -1 : 0;  // all ones for a negative count
+    const std::uint64_t mask = static_cast<std::uint64_t>(sign);
+    const std::uint64_t a = ((static_cast<std::uint64_t>(static_cast<std::int64_t>(running)) ^ mask) - mask) * 52;
+    std::uint64_t q = 0;
     if constexpr (kRounding == Rounding::Truncate) {
-      const int q = static_cast<int>((a * magic_[u]) >> 32);
-      return negative ? -q : q;
+      q = (a * magic_[u]) >> 32;
     } else if constexpr (kRounding == Rounding::Nearest) {
-      const int q = static_cast<int>(((2 * a + u) * magic2_[u]) >> 32);
-      return negative ? -q : q;
+      q = ((2 * a + u) * magic2_[u]) >> 32;
     } else {
-      if (!negative) return static_cast<int>((a * magic_[u]) >> 32);
-      return -static_cast<int>(((a + u - 1) * magic_[u]) >> 32);
+      // Down for a negative count: its magnitude rounds up.
+      q = ((a + ((u - 1) & mask)) * magic_[u]) >> 32;
     }
+    return static_cast<int>(static_cast<std::int64_t>((q ^ mask) - mask));
   }
 
   Rounding Convention() const { return rounding_; }

@@ -49,7 +49,9 @@ struct OneSeatOutcome {
 };
 
 namespace internal {
-constexpr int SoftTotal(int hard, bool ace) { return ace && hard <= 11 ? hard + 10 : hard; }
+// Worked out without a branch: whether an Ace counts eleven is as random as the cards, and a
+// mispredicted jump costs more than the few instructions of the sum.
+constexpr int SoftTotal(int hard, bool ace) { return hard + 10 * (static_cast<int>(ace) & static_cast<int>(hard <= 11)); }
 
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowOneSeatNotAllowed(Action action);
 }  // namespace internal
@@ -73,6 +75,14 @@ struct OneSeatRules {
         }
       }
     }
+    for (int hard = 0; hard < kDealerHards; ++hard) {
+      for (int ace = 0; ace < 2; ++ace) {
+        const int total = internal::SoftTotal(hard, ace != 0);
+        const bool draws = total < 17 || (total == 17 && total != hard && rules.dealerHitsSoft17);
+        dealerEnds[static_cast<std::size_t>(hard * 2 + ace)] =
+            static_cast<std::int8_t>(draws ? -1 : hard > 21 ? 0 : total);
+      }
+    }
   }
   // What a hand of two cards may do before a split is thought of: a split Ace that may not
   // draw only stands.
@@ -85,9 +95,17 @@ struct OneSeatRules {
     return twoCards[static_cast<std::size_t>(((fromSplit ? 2 : 0) + (soft ? 1 : 0)) * kHardTotals + hard)];
   }
 
-  static constexpr int kHardTotals = 21;  // two cards come to 2 to 20 counting Aces one
+  // Where the dealer's hand ends: -1 while the dealer must draw, then the total it stands on
+  // (0 for a bust). One load and one branch a card, in place of the comparisons of the rule.
+  int DealerEnd(int hard, bool ace) const {
+    return dealerEnds[static_cast<std::size_t>(hard * 2 + static_cast<int>(ace))];
+  }
+
+  static constexpr int kHardTotals = 21;   // two cards come to 2 to 20 counting Aces one
+  static constexpr int kDealerHards = 27;  // the dealer draws below 17, to at most 16 + 10
   PlayRules rules;
   std::array<ActionSet, 2 * 2 * kHardTotals> twoCards{};
+  std::array<std::int8_t, 2 * kDealerHards> dealerEnds{};
 };
 
 // Plays one round of `bet` units (1 or more) for one seat. `oneSeatRules` should be a copy the
@@ -260,15 +278,18 @@ template <class Player>
     dealerAce = dealerAce || v == 1;
     dealerNatural = SoftTotal(dealerHard, dealerAce) == 21;
   }
+  // A busted dealer counts 0 and a dealer's blackjack 22, below and above every hand that
+  // stands; with no hand left standing the dealer's total decides nothing.
+  int dealerTotal = dealerNatural ? 22 : 0;
   if (anyLive && !dealerNatural) {
-    while (true) {
-      const int total = SoftTotal(dealerHard, dealerAce);
-      if (total > 17 || (total == 17 && (total == dealerHard || !rules.dealerHitsSoft17))) break;
+    dealerTotal = oneSeatRules.DealerEnd(dealerHard, dealerAce);
+    while (dealerTotal < 0) {
       const CardCode card = shoe.Deal();
       shoe.Show(card);
       const int v = CardValue(card);
       dealerHard += v;
       dealerAce = dealerAce || v == 1;
+      dealerTotal = oneSeatRules.DealerEnd(dealerHard, dealerAce);
     }
   }
 
@@ -281,16 +302,15 @@ template <class Player>
     result += dealerNatural && !rules.holeCardPeek ? -stake : -stake / 2;
     staked += stake;
   } else {
-    const int dealerTotal = dealerHard > 21 ? 0 : SoftTotal(dealerHard, dealerAce);
+    // A busted hand counts 0 and loses even to a busted dealer. Each hand is won, pushed or
+    // lost by the sign of the difference, with no branch on the cards.
     for (int h = 0; h < finished; ++h) {
       const Tenths handStake = UnitsToTenths(finishedBet[h]);
       const int total = finishedTotal[h];
       staked += handStake;
-      if (total == 0 || dealerNatural || total < dealerTotal) {
-        result -= handStake;
-      } else if (total > dealerTotal) {
-        result += handStake;
-      }
+      const int lost = static_cast<int>(total == 0) | static_cast<int>(total < dealerTotal);
+      const int won = static_cast<int>(total != 0) & static_cast<int>(total > dealerTotal);
+      result += handStake * (won - lost);
     }
   }
   return {result, staked, hands};
