@@ -18,8 +18,9 @@
 //   straight flush of that suit is best, and its cards are those of its five ranks in the suit.
 //
 // Where the compiler may use SSSE3, the picking and ordering of the five are byte shuffles and
-// lane compares; elsewhere they are shifts of packed fields, and on x86-64 each of the five takes
-// its code by a lane compare and a sum. Both give the same answers, and the test suite runs both.
+// lane compares; elsewhere they are shifts of packed fields, but on x86-64 lane compares find the
+// left-out cards and each of the five takes its code by a compare and a sum. Both give the same
+// answers, and the test suite runs both.
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -147,6 +148,8 @@ internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
 
 #else
 
+#if !defined(__SSE2__) && !defined(_M_X64)
+
 constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
 // Seven codes below 64 a byte apiece as their ranks a byte apiece. A code is 16h + l, and 16 is 3
@@ -156,6 +159,8 @@ std::uint64_t RankBytes(std::uint64_t seven) {
   const std::uint64_t sum = (seven & 0x0F * kEachByte) + 3 * ((seven >> 4) & 0x03 * kEachByte);
   return sum - 13 * (((sum + (128 - kRanks) * kEachByte) >> 7) & kEachByte);
 }
+
+#endif
 
 // Seven byte fields less those of the slots `first` and `second`, the other five moved down in
 // order: by first * 8 + second, the masks of the fields that stay, move by one and move by two.
@@ -176,6 +181,8 @@ constexpr auto kDropMasks = [] {
   return masks;
 }();
 
+#if !defined(__SSE2__) && !defined(_M_X64)
+
 // The slot of the lowest byte of the first seven that is 0, 7 if none. The flag of the lowest
 // 0 byte is exact; only flags above it may be wrong.
 unsigned LowestZeroByte(std::uint64_t bytes) {
@@ -183,13 +190,39 @@ unsigned LowestZeroByte(std::uint64_t bytes) {
   return static_cast<unsigned>(std::countr_zero(flags | std::uint64_t{1} << 63)) / 8;
 }
 
+#endif
+
 internal::SlotWords Ordered(std::uint64_t seven, internal::RanksEntry entry,
                             const internal::Tables::Class& best) {
+#if defined(__SSE2__) || defined(_M_X64)
+  // The ranks a byte each, twice. A code c below 52 is 13s + r, with s the high 16 bits of
+  // c * 5042 (5042 / 65536 is a little more than 1 / 13, by less than 1 / (13 * 52)).
+  const __m128i codeWords =
+      _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(seven)), _mm_setzero_si128());
+  const __m128i suits = _mm_mulhi_epu16(codeWords, _mm_set1_epi16(5042));
+  const __m128i rankWords =
+      _mm_sub_epi16(codeWords, _mm_mullo_epi16(suits, _mm_set1_epi16(kRanks)));
+  const __m128i rankBytes = _mm_packus_epi16(rankWords, rankWords);
+  const auto ranks = static_cast<std::uint64_t>(_mm_cvtsi128_si64(rankBytes));
+  // The lower left-out rank, byte 2 of the entry, in lanes 0 to 7, the higher, byte 3, in 8 to
+  // 15; the slots of each a bit each, of the higher from bit 8. Lanes 7 and 15 hold no card, and
+  // a bit below the higher rank's stands for none. The lowest slot of each is left out, so that
+  // of two of one rank the lowest two are.
+  const __m128i entryBytes = _mm_cvtsi32_si128(static_cast<int>(entry.bits));
+  const __m128i pairs = _mm_unpacklo_epi8(entryBytes, entryBytes);
+  const __m128i outs = _mm_shuffle_epi32(_mm_unpacklo_epi16(pairs, pairs), 0xFA);
+  const unsigned slotsOf =
+      (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(rankBytes, outs))) & 0x7F7F) | 0x80;
+  const auto first = static_cast<unsigned>(std::countr_zero(slotsOf));
+  const auto second =
+      static_cast<unsigned>(std::countr_zero((slotsOf >> 8 & ~(1u << first)) | 0x80));
+#else
   const std::uint64_t ranks = RankBytes(seven);
   const unsigned first = LowestZeroByte(ranks ^ (kEachByte * entry.LowerLeftOut()));
   // The second left-out card, not in the first one's slot when both have one rank.
   const unsigned second = LowestZeroByte((ranks ^ (kEachByte * entry.HigherLeftOut())) |
                                          (std::uint64_t{0xFF} << (8 * first)));
+#endif
   const auto& masks = kDropMasks[first * 8 + second];
   const auto keep = [&](std::uint64_t bytes) {
     return (bytes & masks[0]) | ((bytes >> 8) & masks[1]) | ((bytes >> 16) & masks[2]);

@@ -24,8 +24,8 @@
 //     reads only the score drops the call): the left-out ranks pick the two left-out slots, and
 //     a table filled at compile time by the ranking's own exchange sort puts the five in its
 //     order, with byte shuffles under SSSE3, and elsewhere with shifts of packed fields and on
-//     x86-64 lane compares that pick each slot's code. The hand's slots take that order when next
-//     read (slotsPending).
+//     x86-64 lane compares that find the left-out cards and pick each slot's code. The hand's
+//     slots take that order when next read (slotsPending).
 //   - The words and the kicker entries are worked out with the straightforward ranking when
 //     read (Hand::PendingWords, Hand::SettleKickers). A const read of the words may run on
 //     several threads at once, so it settles them under a lock that no reader waits for.
