@@ -43,11 +43,15 @@ DecisionTable::DecisionTable(const StrategyTables& tables) {
       bucket[at] = entry;
     }
   }
-  fixed_.assign(kCells, 1);
+  // A cell that plays one way at every count says so in each of its entries.
+  std::vector<bool> fixed(kCells, true);
   for (std::size_t row = 1; row < entries_.size() / kCells; ++row) {
     for (std::size_t at = 0; at < kCells; ++at) {
-      if (entries_[row * kCells + at] != entries_[at]) fixed_[at] = 0;
+      if (entries_[row * kCells + at] != entries_[at]) fixed[at] = false;
     }
+  }
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (fixed[i % kCells]) entries_[i] |= kFixed;
   }
 }
 

@@ -39,12 +39,17 @@ class DecisionTable {
     const int u = UpIndex(up);
     const std::size_t at = soft ? StrategyTables::SoftIndex(total, u) : StrategyTables::HardIndex(hard, u);
     const std::size_t pairAt = pairValue != 0 ? StrategyTables::PairIndex(pairValue == 1 ? 11 : pairValue, u) : at;
-    const std::uint16_t* bucket = entries_.data();  // any count's
-    if ((fixed_[at] & fixed_[pairAt]) == 0) bucket = Bucket(count());
-    std::uint16_t entry = bucket[at];
+    // Any count's entries first: when both cells play one way at every count, they are the
+    // entries to play by, and the count is never worked out.
+    std::uint16_t entry = entries_[at];
+    std::uint16_t pair = entries_[pairAt];
+    if ((entry & pair & kFixed) == 0) {
+      const std::uint16_t* const bucket = Bucket(count());
+      entry = bucket[at];
+      pair = bucket[pairAt];
+    }
     if (pairValue != 0) {
       // A pair reads its pair row for the surrender and, while it may split, for the play.
-      const std::uint16_t pair = bucket[pairAt];
       if ((pair & kSurrenders) != 0 && allowed.Has(Action::Surrender)) return Action::Surrender;
       if (allowed.Has(Action::Split)) {
         if ((pair & kSplits) != 0) return Action::Split;
@@ -60,6 +65,7 @@ class DecisionTable {
 
   static constexpr std::uint16_t kSurrenders = 1U << 8;
   static constexpr std::uint16_t kSplits = 1U << 9;
+  static constexpr std::uint16_t kFixed = 1U << 10;  // the cell's entry is the same at every count
   static constexpr std::size_t kCells = std::tuple_size_v<decltype(StrategyTables::cells_)>;
 
   const std::uint16_t* Bucket(int count) const {
@@ -70,7 +76,6 @@ class DecisionTable {
   int lowest_ = 0;
   int highest_ = 0;
   std::vector<std::uint16_t> entries_;  // one row of kCells per count from lowest_ to highest_
-  std::vector<std::uint8_t> fixed_;     // per cell: 1 when its entry is the same at every count
 };
 
 }  // namespace vorpeth::table
