@@ -97,8 +97,9 @@ class Player {
       const std::int32_t bet = setup_.spread.UnitsFor(Count<kRounding, kBalanced>(shoe_.CardsLeft()));
       const Tenths result = PlayOneSeat(rules, shoe_, bet, choices).result;
       totals.result += result;
-      const std::uint64_t magnitude = static_cast<std::uint64_t>(result < 0 ? -result : result);
-      totals.squares.Add(magnitude * magnitude);
+      // A round moves at most 85 tenths a unit (four doubled hands and an insurance stake) of
+      // at most 10,000 units, so the square fits a signed word with no sign taken off first.
+      totals.squares.Add(static_cast<std::uint64_t>(result * result));
       totals.bet += UnitsToTenths(bet);
     }
     totals.rounds = rounds;
